@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Checks the help page that F1 opens at #CONTENTS: the contents topic exists,
+# every in-page link lands on an element id, the topic that the own-file
+# notice points to exists, and the page carries its inline pictures.
+# Usage: help_check.sh path/to/ZEKO.html
+set -u
+
+file=${1:-}
+if [[ -z "$file" ]]; then
+    echo "usage: $0 HELP.html" >&2
+    exit 2
+fi
+if [[ ! -r "$file" ]]; then
+    echo "help_check: cannot read '$file'" >&2
+    exit 1
+fi
+
+fail=0
+problem() {
+    echo "help_check: $*" >&2
+    fail=1
+}
+
+# Every id="..." in the file, one per line (single or double quotes).
+ids=$(grep -oE "\bid=(\"[^\"]*\"|'[^']*')" "$file" | sed -E "s/^id=[\"'](.*)[\"']$/\1/" | sort)
+
+has_id() {
+    grep -qxF -- "$1" <<<"$ids"
+}
+
+# Duplicate ids make a link's target ambiguous.
+dups=$(uniq -d <<<"$ids" | sed '/^$/d')
+if [[ -n "$dups" ]]; then
+    problem "duplicate id(s): $(tr '\n' ' ' <<<"$dups")"
+fi
+
+has_id CONTENTS || problem "no element with id=\"CONTENTS\" (the help is opened at #CONTENTS)"
+has_id VLASTNI || problem "no element with id=\"VLASTNI\" (the topic on own text files)"
+
+# Every fragment link must resolve to an id in this file.
+links=$(grep -oE "\bhref=(\"#[^\"]*\"|'#[^']*')" "$file" | sed -E "s/^href=[\"']#(.*)[\"']$/\1/" | sort -u)
+nlinks=0
+while IFS= read -r target; do
+    [[ -z "$target" ]] && continue
+    nlinks=$((nlinks + 1))
+    if ! has_id "$target"; then
+        problem "link href=\"#$target\" has no matching id"
+    fi
+done <<<"$links"
+if grep -qE "\bhref=(\"#\"|'#')" "$file"; then
+    problem "empty fragment link href=\"#\""
+fi
+
+# A help page without a single topic link cannot be navigated from its contents.
+if [[ $nlinks -eq 0 ]]; then
+    problem "no in-page links at all"
+fi
+
+grep -qiE '<svg[[:space:]>]' "$file" || problem "no inline <svg> picture"
+
+# The page must stand alone: no scripts and nothing fetched from elsewhere.
+if grep -qiE '<script[[:space:]>]' "$file"; then
+    problem "contains a <script> element"
+fi
+if grep -qiE "\b(src|href)=[\"']?(https?:|//)" "$file"; then
+    problem "refers to an external resource"
+fi
+
+if [[ $fail -ne 0 ]]; then
+    exit 1
+fi
+echo "help_check: $file OK ($nlinks link targets checked)"
