@@ -1,0 +1,213 @@
+#!/bin/bash
+# Feeds lessongen small lesson sources with one fault each and checks that
+# it refuses them with the right message, and that the faultless
+# neighbour of each case passes.
+#
+#   lessongen_test.sh PATH-TO-LESSONGEN
+set -u
+LG=$1
+T=$(mktemp -d)
+trap 'rm -rf "$T"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Drill groups the fixtures use; none of them is a Czech word.
+ALLOW="jjj kkk kk qjj jjje jjjy jjjz jjjq jjjš jjjú jjjů"
+
+reset() {
+    rm -rf "$T/src" "$T/data"
+    mkdir -p "$T/src" "$T/data"
+    printf '%s\n' $ALLOW > "$T/src/allow.txt"
+}
+
+# fixture NAME FIRST LAST [NN=BODY]...
+# Writes lessons FIRST..LAST; each has the heading "Lekce NN" and two drill
+# lines unless BODY replaces everything after its marker ("|" separates
+# lines, "-" leaves the lesson out).
+fixture() {
+    local name=$1 first=$2 last=$3 n nn o
+    shift 3
+    declare -A over=()
+    for o in "$@"; do over[${o%%=*}]=${o#*=}; done
+    {
+        echo "Zkusebni lekce"
+        for ((n = first; n <= last; n++)); do
+            nn=$(printf %02d "$n")
+            if [[ -v over[$nn] ]]; then
+                [[ ${over[$nn]} == - ]] && continue
+                printf '$LEKCE:%s\n' "$nn"
+                printf '%s\n' "${over[$nn]}" | tr '|' '\n'
+            else
+                printf '$LEKCE:%s\nLekce %s\njjj kkk jjj\nkkk jjj kkk\n' "$nn" "$nn"
+            fi
+            echo
+        done
+    } > "$T/src/$name.txt"
+}
+
+all_fixtures() {
+    fixture ZEKOCA 1 11
+    fixture ZEKOCBZ 12 22
+    fixture ZEKOCBY 12 22
+    fixture ZEKOCC 23 44
+}
+
+gen() { "$LG" --src "$T/src" --data "$T/data" "$@" 2>&1; }
+
+# expect_ok DESCRIPTION ARGS...
+expect_ok() {
+    local desc=$1 out
+    shift
+    out=$(gen "$@") || fail "$desc: refused: $out"
+}
+
+# expect_fault DESCRIPTION REGEX ARGS...
+expect_fault() {
+    local desc=$1 regex=$2 out rc
+    shift 2
+    out=$(gen "$@")
+    rc=$?
+    if [[ $rc -ne 1 ]]; then
+        fail "$desc: exit status $rc, expected 1: $out"
+    elif ! grep -qE -- "$regex" <<<"$out"; then
+        fail "$desc: no message matching /$regex/ in: $out"
+    fi
+}
+
+# case_ok / case_fault: one lesson of one file replaced, generated alone.
+case_ok() {
+    local desc=$1 name=$2 first=$3 last=$4
+    shift 4
+    reset
+    fixture "$name" "$first" "$last" "$@"
+    expect_ok "$desc" --only "$name"
+}
+case_fault() {
+    local desc=$1 regex=$2 name=$3 first=$4 last=$5
+    shift 5
+    reset
+    fixture "$name" "$first" "$last" "$@"
+    expect_fault "$desc" "$regex" --only "$name"
+    [[ -e $T/data/$name.DAT ]] && fail "$desc: $name.DAT written despite the fault"
+}
+
+A="ZEKOCA 1 11"
+L69=$(printf 'jjj %.0s' {1..17})k       # 17 * 4 + 1 characters
+L70="$L69"k
+
+# ------------------------------------------------ line form
+case_ok    "69 characters"                                     $A "05=H|$L69"
+case_fault "70 characters"      "05: 70 characters"            $A "05=H|$L70"
+case_fault "leading space"      "06: line begins or ends"      $A "06=H| jjj kkk"
+case_fault "trailing space"     "06: line begins or ends"      $A "06=H|jjj kkk "
+case_fault "double space"       "07: double space"             $A "07=H|jjj  kkk"
+case_fault "repeated line"      "08: same line as the one before" $A "08=H|jjj kkk|jjj kkk"
+case_ok    "line repeated later"                               $A "08=H|jjj kkk|kkk jjj|jjj kkk"
+
+# ------------------------------------------------ lesson structure
+case_fault "empty line inside"  "09: empty line inside"        $A "09=H|jjj kkk||kkk jjj"
+case_fault "no text line"       "10: no text line"             $A "10=H"
+case_fault "empty heading"      "10: empty heading"            $A "10=|jjj kkk"
+case_fault "missing lesson"     "lesson 05 is missing"         $A "05=-"
+case_fault "lesson twice"       "lesson 04 again"              $A "03=H|jjj|\$LEKCE:04|H|kkk"
+case_fault "foreign lesson"     "lesson 12 does not belong"    $A "11=H|jjj|\$LEKCE:12|H|kkk"
+case_fault "marker with tail"   "marker must be"               $A "02=H|jjj|\$LEKCE:03 x|H|kkk"
+
+# ------------------------------------------------ key plan, both sides of each step
+case_fault "e before lesson 6"  "05: not taught yet: 'e'"      $A "05=H|jjje"
+case_ok    "e in lesson 6"                                     $A "06=H|jjje"
+case_fault "comma before 6"     "05: not taught yet: ','"      $A "05=H|jjj, kkk"
+case_fault "dot before 8"       "07: not taught yet: '.'"      $A "07=H|jjj kkk."
+case_ok    "dot in lesson 8"                                   $A "08=H|jjj kkk."
+case_ok    "ů in lesson 3"                                     $A "03=H|jjjů"
+case_fault "ů in lesson 2"      "02: not taught yet: 'ů'"      $A "02=H|jjjů"
+case_fault "tab in a line"      "control character U\+0009"  $A "01=H|jjj$(printf '\t')kkk"
+case_ok    "y in QWERTZ 12"                                    ZEKOCBZ 12 22 "12=H|jjjy"
+case_fault "z in QWERTZ 20"     "20: not taught yet: 'z'"      ZEKOCBZ 12 22 "20=H|jjjz"
+case_ok    "z in QWERTZ 21"                                    ZEKOCBZ 12 22 "21=H|jjjz"
+case_ok    "z in QWERTY 12"                                    ZEKOCBY 12 22 "12=H|jjjz"
+case_fault "y in QWERTY 20"     "20: not taught yet: 'y'"      ZEKOCBY 12 22 "20=H|jjjy"
+case_ok    "y in QWERTY 21"                                    ZEKOCBY 12 22 "21=H|jjjy"
+case_fault "capital in 22"      "22: not taught yet: 'J'"      ZEKOCBZ 12 22 "22=H|Jjj"
+case_ok    "left-hand capital in 26"                           ZEKOCC 23 44 "26=H|Qjj"
+case_fault "right-hand capital in 26" "26: not taught yet: 'J'" ZEKOCC 23 44 "26=H|Jjj"
+# Y and Z are left-hand letters on one layout each, so the shared file has
+# to wait for lesson 27.
+case_fault "Y in 26"            "26: not taught yet: 'Y'"      ZEKOCC 23 44 "26=H|jjjY"
+case_fault "Z in 26"            "26: not taught yet: 'Z'"      ZEKOCC 23 44 "26=H|jjjZ"
+case_ok    "Y and Z in 27"                                     ZEKOCC 23 44 "27=H|jjjY jjjZ"
+case_fault "Š before 42"        "41: not taught yet: 'Š'"      ZEKOCC 23 44 "41=H|jjjŠ"
+case_ok    "Š in 42"                                           ZEKOCC 23 44 "42=H|jjjŠ"
+case_fault "? before 43"        "42: not taught yet: '\?'"     ZEKOCC 23 44 "42=H|jjj?"
+case_ok    "( ) in 43"                                         ZEKOCC 23 44 "43=H|(jjj) kkk?"
+case_fault "digit before 44"    "43: not taught yet: '5'"      ZEKOCC 23 44 "43=H|jjj 5"
+case_ok    "digits in 44"                                      ZEKOCC 23 44 "44=H|jjj 50 % kkk-jjj"
+
+# ------------------------------------------------ spelling
+case_fault "drill not listed"   "11: 'fdjk' is not in the Czech dictionary" $A "11=H|jjj fdjk"
+case_ok    "real words"                                        $A "11=H|jak sad, lak a tak"
+case_fault "misspelt word"      "'takk' is not in the Czech dictionary" $A "11=H|jak takk"
+case_ok    "name keeps its capital"                            ZEKOCC 23 44 "30=H|Brno a Praha"
+case_fault "name written small" "'praha' is not in"            ZEKOCC 23 44 "30=H|brno a praha"
+
+reset
+fixture ZEKOCA 1 11
+echo jak >> "$T/src/allow.txt"
+expect_fault "dictionary word in the allow-list" "'jak' is a dictionary word" --only ZEKOCA
+
+# ------------------------------------------------ source form
+reset
+fixture ZEKOCA 1 11 "04=H|jjj ж"
+expect_fault "character outside Windows-1250" "not in Windows-1250: 'ж'" --only ZEKOCA
+reset
+fixture ZEKOCA 1 11
+sed -i 's/$/\r/' "$T/src/ZEKOCA.txt"
+expect_fault "CR LF source" "CR in the source" --only ZEKOCA
+
+# ------------------------------------------------ output and --check
+reset
+fixture ZEKOCA 1 11 "03=Lekce tři|sůl jak sad|jjjů kkk"
+expect_ok "generate" --only ZEKOCA
+dat=$T/data/ZEKOCA.DAT
+# "ů" is F9 in Windows-1250, "ř" F8; every line ends in CR LF.
+hex=$(od -An -v -tx1 "$dat" | tr -d '\n')
+grep -q '73 f9 6c 20 6a 61 6b 20 73 61 64 0d 0a' <<<"$hex" ||
+    fail "generate: 'sůl jak sad' not written as Windows-1250 with CR LF"
+grep -q 'f8 69 0d 0a' <<<"$hex" || fail "generate: heading 'tři' not in Windows-1250"
+[[ $(tr -cd '\n' < "$dat" | wc -c) == $(tr -cd '\r' < "$dat" | wc -c) ]] || fail "generate: a line end is not CR LF"
+out=$(gen --only ZEKOCA --check --stats) || fail "check of a generated file: $out"
+# Lesson 3: 11 + 1 and 8 + 1 keystrokes; ten lessons of 12 + 12.
+grep -q "lesson 03:   2 lines    21 keystrokes" <<<"$out" || fail "stats of lesson 3: $out"
+grep -q "lessons 1-11: 22 lines, 261 keystrokes" <<<"$out" || fail "stats of the group: $out"
+
+printf 'jjj\r\n' >> "$dat"
+expect_fault "DAT edited by hand" "ZEKOCA.DAT:.*differs from what" --only ZEKOCA --check
+rm "$dat"
+expect_fault "DAT missing" "ZEKOCA.DAT: missing" --only ZEKOCA --check
+
+# A line the program would read as two pieces.
+expect_ok "regenerate" --only ZEKOCA
+printf '$LEKCE:01\r\nH\r\n%0300d\r\n\r\n' 0 > "$T/data/ZEKOCA.DAT"
+expect_fault "line over 254 bytes" "longer than 254 bytes" --only ZEKOCA --check
+
+# The whole course: all four files, and no stale allow-list entries.
+reset
+all_fixtures
+expect_fault "unused allow-list entry" "'jjje' is used in no lesson"
+[[ -e $T/data/ZEKOCA.DAT ]] || fail "a stale allow-list entry kept the files from being written"
+ALLOW="jjj kkk" reset
+all_fixtures
+expect_ok "generate all, lean allow-list"
+expect_ok "check all" --check
+rm "$T/data/ZEKOCC.DAT"
+expect_fault "one file missing" "ZEKOCC.DAT: missing" --check
+
+if [[ $failures -ne 0 ]]; then
+    echo "$failures case(s) failed"
+    exit 1
+fi
+echo "all cases passed"
