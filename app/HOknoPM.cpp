@@ -1,24 +1,91 @@
 #include "app/HOknoPM.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <cmath>
 
+#include "app/Application.h"
 #include "app/SplashForm.h"
+#include "drill/Keystroke.h"
+#include "drill/Speed.h"
+#include "lessons/Lekce.h"
+#include "lessons/LekceForm.h"
+#include "platform/Beep.h"
+#include "platform/Cp1250.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramDir.h"
+#include "platform/Tick.h"
+#include "report/Konec.h"
 #include "settings/Options.h"
 
 TFormHOknoPM* FormHOknoPM = nullptr;
 
+namespace {
+
+// A hint is "short | long": the tooltip shows the short part, the status
+// bar the long one; a hint without a bar is both.
+std::pair<QString, QString> SplitHint(const QString& hint) {
+  const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+  if (bar < 0) return {hint, hint};
+  return {hint.left(bar), hint.mid(bar + 1)};
+}
+
+void SetHint(QWidget* w, const QString& hint) {
+  const auto [tip, status] = SplitHint(hint);
+  w->setToolTip(tip);
+  w->setStatusTip(status);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// StatusEdit
+
+StatusEdit::StatusEdit(QWidget* parent) : QLineEdit(parent) {
+  setReadOnly(true);
+  // A read-only line edit refuses input-method events; the focused status
+  // field must take them, or a dead-key letter would arrive without its
+  // accent.
+  setAttribute(Qt::WA_InputMethodEnabled, true);
+  setFocusPolicy(Qt::ClickFocus);
+  setCursor(Qt::PointingHandCursor);
+  setAlignment(Qt::AlignCenter);
+  SetHighlighted(false);
+}
+
+void StatusEdit::SetHighlighted(bool on) {
+  QPalette pal = palette();
+  const QPalette sys = QApplication::palette();
+  pal.setColor(QPalette::Base, sys.color(on ? QPalette::Highlight : QPalette::Button));
+  pal.setColor(QPalette::Text, sys.color(on ? QPalette::HighlightedText : QPalette::ButtonText));
+  setPalette(pal);
+}
+
+// ---------------------------------------------------------------------------
+// Construction and start-up
+
 TFormHOknoPM::TFormHOknoPM() {
   FormHOknoPM = this;
   setWindowTitle(QStringLiteral("Tastovka"));
-  Client = new QWidget(this);
-  setCentralWidget(Client);
-  PaintBoxType = new TypingBox(*this, Client);
-  PaintBoxType->setGeometry(0, 1, 508, 93);
+  CreateControls();
+  CreateActions();
   SmazPredlohu();
   SmazNapsano();
   Stop = false;
   NastavPredlohu(VzorovyRadek);
+  TimerSec.setInterval(1000);
+  connect(&TimerSec, &QTimer::timeout, this, &TFormHOknoPM::TimerSecTimer);
   FormCreate();
 }
 
@@ -26,12 +93,248 @@ TFormHOknoPM::~TFormHOknoPM() {
   if (FormHOknoPM == this) FormHOknoPM = nullptr;
 }
 
+StatusEdit* TFormHOknoPM::NewEdit(QWidget* parent, QRect design, const QString& hint) {
+  auto* e = new StatusEdit(parent);
+  placed_.push_back({e, design});
+  SetHint(e, hint);
+  return e;
+}
+
+QLabel* TFormHOknoPM::NewLabel(QWidget* parent, const QString& text, QPoint design, Qt::Alignment align, int editX) {
+  auto* l = new QLabel(text, parent);
+  l->setAlignment(align | Qt::AlignVCenter);
+  labels_.push_back({l, design.x(), editX});
+  // The label is centred on the row of the edit it belongs to (the design
+  // puts its text 4 pixels below the edit's top).
+  placed_.push_back({l, QRect(design.x(), design.y() - 4, std::max(editX - design.x() - 2, 1), 21)});
+  return l;
+}
+
+void TFormHOknoPM::CreateControls() {
+  Client = new QWidget(this);
+  Client->setAutoFillBackground(true);
+  setCentralWidget(Client);
+
+  PaintBoxType = new TypingBox(*this, Client);
+  PaintBoxType->setGeometry(0, 1, 508, 93);
+
+  Panel1 = new QFrame(Client);
+  static_cast<QFrame*>(Panel1)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+  auto edit = [&](QWidget* parent, int x, int y, int w, const QString& hint) {
+    return NewEdit(parent, QRect(x, y, w, 21), hint);
+  };
+  // Labels stand left of their edit; unit texts right of it up to the next
+  // control (the width passed is where the room ends).
+  auto label = [&](QWidget* parent, const char* text, int x, int y, int endX, Qt::Alignment a = Qt::AlignLeft) {
+    return NewLabel(parent, QString::fromUtf8(text), QPoint(x, y), a, endX);
+  };
+
+  EditNapoveda = edit(Panel1, 32, 14, 471,
+                      QString::fromUtf8("Úvodní řádek soubor/lekce | Úvodní řádek soubor/lekce s popisem či návodem k cvičení"));
+  EditNapoveda->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label(Panel1, "Úkol", 5, 18, 32);
+
+  EditChybyRadek = edit(Panel1, 119, 90, 36,
+                        QString::fromUtf8("Chyby jsou zdůrazněné, pokud převýšily hodnotu pro opakovaní řádku udanou v Nastavení"));
+  label(Panel1, "Počet chyb v řádku", 16, 94, 119);
+  EditChybyLekce = edit(Panel1, 237, 90, 36, QString::fromUtf8("Počet chyb od začátku psaní lekce/souboru"));
+  label(Panel1, "- celkem v lekci", 159, 94, 237);
+  EditChybyFreq = edit(Panel1, 369, 90, 36, QString::fromUtf8("Poměr chyb k celkovému počtu úhozů"));
+  label(Panel1, "Frekvence chyb", 289, 94, 369);
+  label(Panel1, "% (chyby / úhozy)", 411, 94, 509);
+
+  EditCisloRadku = edit(Panel1, 66, 123, 36, QString::fromUtf8("Číslo právě psaného řádku"));
+  label(Panel1, "číslo ř. ", 27, 127, 66);
+  EditPocetRadku = edit(Panel1, 119, 123, 36, QString::fromUtf8("Celkový počet řádků v lekci/souboru"));
+  label(Panel1, "z", 108, 127, 119);
+  EditDobaPsani = edit(Panel1, 237, 123, 36, QString::fromUtf8("Doba psaní od měřená od začátku lekce/souboru"));
+  label(Panel1, "Doba psaní ", 175, 127, 237);
+  label(Panel1, "m:s", 277, 127, 318);
+  EditDobaDoKonce = edit(Panel1, 370, 123, 36,
+                         QString::fromUtf8("Odhadovaný čas do konce lekce/souboru - objevi se až po prvních 100 úhozech"));
+  label(Panel1, "Zbývá asi ", 318, 127, 370);
+  label(Panel1, "minut do konce ", 412, 127, 509);
+
+  BitBtnPause = new QPushButton(Panel1);
+  placed_.push_back({BitBtnPause, QRect(190, 48, 129, 26)});
+  BitBtnContinue = new QPushButton(Panel1);
+  placed_.push_back({BitBtnContinue, QRect(190, 46, 129, 36)});
+  QFont bold = BitBtnContinue->font();
+  bold.setBold(true);
+  bold.setPixelSize(std::max(13, QFontInfo(font()).pixelSize() + 1));
+  BitBtnContinue->setFont(bold);
+
+  ButtonShowSpeed = new QPushButton(QStringLiteral("Rychlost"), Panel1);
+  placed_.push_back({ButtonShowSpeed, QRect(448, 157, 57, 19)});
+  SetHint(ButtonShowSpeed, QString::fromUtf8("Zobrazovat ukazatele rychlosti psaní"));
+  ButtonShowSpeed->setFocusPolicy(Qt::ClickFocus);
+  connect(ButtonShowSpeed, &QPushButton::clicked, this, &TFormHOknoPM::ButtonShowSpeedClick);
+
+  GroupBoxSpeed = new QGroupBox(QString::fromUtf8("Rychlost [úhozy za minutu]"), Panel1);
+  placed_.push_back({GroupBoxSpeed, QRect(2, 150, 505, 73)});
+  const Qt::Alignment right = Qt::AlignRight;
+  EditRychlostMin = edit(GroupBoxSpeed, 165, 12, 36, QString::fromUtf8("Minimum z posledních 10 úhozů"));
+  label(GroupBoxSpeed, "-aktuální:  min.", 93, 16, 165, right);
+  EditRychlostPrumer = edit(GroupBoxSpeed, 235, 12, 36, QString::fromUtf8("Průměr z posledních 10 úhozů"));
+  label(GroupBoxSpeed, "střed", 207, 16, 235, right);
+  EditRychlostMax = edit(GroupBoxSpeed, 305, 12, 36, QString::fromUtf8("Maximum z posledních 10 úhozů"));
+  label(GroupBoxSpeed, "max.", 280, 16, 305, right);
+  EditRychlostAbsPrumer = edit(GroupBoxSpeed, 441, 12, 36,
+      QString::fromUtf8("Absolutní průměrná rychlost  | Absolutní průměrná rychlost měřená ve správných úhozech za minutu "));
+  label(GroupBoxSpeed, "- průměrná", 388, 16, 441, right);
+
+  ProgressBarRychlostPrumer = new QProgressBar(GroupBoxSpeed);
+  ProgressBarRychlostPrumer->setTextVisible(false);
+  ProgressBarRychlostPrumer->setRange(0, 200);
+  SetHint(ProgressBarRychlostPrumer, QString::fromUtf8("Grafické zobrazení střední rychlosti psaní v úhozech za minutu"));
+  placed_.push_back({ProgressBarRychlostPrumer, QRect(12, 57, 481, 9)});
+  QFont small = font();
+  small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
+  for (int k = 0; k <= 8; ++k) {
+    LabelSpeed[k] = new QLabel(QString::number(k * 25), GroupBoxSpeed);
+    LabelSpeed[k]->setAlignment(Qt::AlignCenter);
+    LabelSpeed[k]->setFont(small);
+    // Centred over the bar position of its value.
+    const int centre = 12 + 481 * k / 8;
+    placed_.push_back({LabelSpeed[k], QRect(centre - 20, 42, 40, 14)});
+  }
+  ButtonNoSpeed = new QPushButton(QStringLiteral("X"), GroupBoxSpeed);
+  QFont xf = ButtonNoSpeed->font();
+  xf.setBold(true);
+  ButtonNoSpeed->setFont(xf);
+  ButtonNoSpeed->setFocusPolicy(Qt::ClickFocus);
+  SetHint(ButtonNoSpeed, QString::fromUtf8("Skrýt zobrazení rychlosti"));
+  placed_.push_back({ButtonNoSpeed, QRect(487, 9, 15, 15)});
+  connect(ButtonNoSpeed, &QPushButton::clicked, this, &TFormHOknoPM::ButtonNoSpeedClick);
+
+  StatusPanel0 = new QLabel(statusBar());
+  StatusPanel1 = new QLabel(statusBar());
+  StatusPanel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StatusPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  statusBar()->addWidget(StatusPanel0);
+  statusBar()->addWidget(StatusPanel1, 1);
+  statusBar()->setSizeGripEnabled(false);
+
+  PlacePanel();
+
+  // Every control of the window hands its keys to the drill, and the
+  // buttons take input-method text too, so that no focus loses an accent.
+  installEventFilter(this);
+  for (QWidget* w : Client->findChildren<QWidget*>()) {
+    w->installEventFilter(this);
+    if (qobject_cast<QPushButton*>(w)) w->setAttribute(Qt::WA_InputMethodEnabled, true);
+  }
+  Client->installEventFilter(this);
+  setAttribute(Qt::WA_InputMethodEnabled, true);
+}
+
+void TFormHOknoPM::PlacePanel() {
+  // The design places fit a font of 13 pixels; a wider desktop font scales
+  // the whole panel so that no text is clipped.
+  const QFontMetrics fm(Panel1->font());
+  double k = std::max(1.0, (fm.height() + 6) / 21.0);
+  for (const LabelFit& l : labels_) {
+    const int room = l.editX - l.designX - 2;
+    if (room > 0) k = std::max(k, (fm.horizontalAdvance(l.label->text()) + 2.0) / room);
+  }
+  k = std::ceil(k * 20.0) / 20.0;
+  meritko_ = k;
+  auto sc = [k](int v) { return static_cast<int>(std::lround(v * k)); };
+  for (const Placed& p : placed_)
+    p.w->setGeometry(sc(p.design.x()), sc(p.design.y()), sc(p.design.right() + 1) - sc(p.design.x()),
+                     sc(p.design.bottom() + 1) - sc(p.design.y()));
+  Panel1->resize(sc(509), sc(225));
+  StatusPanel0->setFixedWidth(sc(150));
+}
+
+QAction* TFormHOknoPM::NewAction(const QString& caption, const QString& hint, const QKeySequence& key,
+                                 void (TFormHOknoPM::*handler)()) {
+  auto* a = new QAction(caption, this);
+  const auto [tip, status] = SplitHint(hint);
+  a->setToolTip(tip);
+  a->setStatusTip(status);
+  // The key is shown in the menus; a window-wide shortcut of its own runs
+  // the action, so that it works also while the action is hidden.
+  a->setShortcut(key);
+  a->setShortcutContext(Qt::WidgetShortcut);
+  auto* sc = new QShortcut(key, this);
+  sc->setContext(Qt::WindowShortcut);
+  connect(sc, &QShortcut::activated, a, &QAction::trigger);
+  connect(a, &QAction::triggered, this, handler);
+  ActionList1.append(a);
+  return a;
+}
+
+void TFormHOknoPM::CreateActions() {
+  ActionLekce = NewAction(QString::fromUtf8("&Otevřít lekci"), QString::fromUtf8("Otevřít soubor s lekcí"),
+                          QKeySequence(Qt::CTRL | Qt::Key_L), &TFormHOknoPM::ActionLekceExecute);
+  ActionOpenFile = NewAction(
+      QString::fromUtf8("&Vlastní text"),
+      QString::fromUtf8("Otevři textový soubor s vlastní lekcí | Načíst vlastní textový soubor s Winodows kódováním češtiny"),
+      QKeySequence(Qt::CTRL | Qt::Key_O), &TFormHOknoPM::ActionOpenFileExecute);
+  ActionClose = NewAction(QString::fromUtf8("&Konec"), QString::fromUtf8("Finito | Konec prace s programem"),
+                          QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormHOknoPM::ActionCloseExecute);
+  ActionPause = NewAction(QString::fromUtf8("Přerušit psaní"), QString::fromUtf8("Pozastavit dočasně psaní"),
+                          QKeySequence(Qt::Key_F8), &TFormHOknoPM::ActionPauseExecute);
+  ActionContinue = NewAction(QString::fromUtf8("Pokračovat"), QString::fromUtf8("Pokračovat v psaní"),
+                             QKeySequence(Qt::Key_F9), &TFormHOknoPM::ActionContinueExecute);
+  ActionMenuPauseContinue = NewAction(QString::fromUtf8("&Start/Stop psaní"),
+                                      QString::fromUtf8("Pozastavit či pokračovat v psaní lekce či souboru"),
+                                      QKeySequence(Qt::Key_F10), &TFormHOknoPM::ActionMenuPauseContinueExecute);
+  ActionResetLekci = NewAction(QString::fromUtf8("&Začít znovu"),
+                               QString::fromUtf8("Začít psát otevřený soubor nebo lekci od začátku"),
+                               QKeySequence(Qt::CTRL | Qt::Key_F2), &TFormHOknoPM::ActionResetLekciExecute);
+
+  QMenu* soubor = menuBar()->addMenu(QString::fromUtf8("&Soubor lekce"));
+  soubor->addAction(ActionLekce);
+  soubor->addAction(ActionOpenFile);
+  soubor->addSeparator();
+  soubor->addAction(ActionClose);
+  MenuPsani = menuBar()->addMenu(QString::fromUtf8("&Psaní"));
+  MenuPsani->addAction(ActionPause);
+  MenuPsani->addAction(ActionContinue);
+  MenuPsani->addAction(ActionMenuPauseContinue);
+  MenuPsani->addSeparator();
+  MenuPsani->addAction(ActionResetLekci);
+  for (QMenu* m : {soubor, MenuPsani}) m->setToolTipsVisible(false);
+
+  // The context menu of the window.
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  addAction(ActionOpenFile);
+  addAction(ActionClose);
+
+  // The two big buttons present the stop and continue commands: their
+  // caption and hint come from the action and they follow its visibility.
+  auto bind = [this](QPushButton* b, QAction* a) {
+    auto sync = [b, a] {
+      b->setText(a->text());
+      b->setToolTip(a->toolTip());
+      b->setStatusTip(a->statusTip());
+      b->setVisible(a->isVisible());
+    };
+    sync();
+    connect(a, &QAction::changed, b, sync);
+    connect(b, &QPushButton::clicked, a, &QAction::trigger);
+    b->setFocusPolicy(Qt::ClickFocus);
+    b->setAutoDefault(false);
+  };
+  bind(BitBtnPause, ActionPause);
+  bind(BitBtnContinue, ActionContinue);
+
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    if (s != Qt::ApplicationActive && StartHotov) PriDeaktivaci();
+  });
+}
+
 void TFormHOknoPM::FormCreate() {
   VychoziLeft = PaintBoxType->x();
   VychoziTop = PaintBoxType->y();
+  RozdilSirky = 1;  // the design client width 509 less the box's 508
   FontPsani = QFont(QStringLiteral("Courier New"));
   FontPsani.setStyleHint(QFont::TypeWriter);
   FontPsani.setPointSize(12);
+  NastavStupnici(OptionsRec.SpeedScale);
   resize(800, 600);
 }
 
@@ -45,6 +348,20 @@ void TFormHOknoPM::showEvent(QShowEvent* event) {
   if (!StartHotov) FormResize();
 }
 
+void TFormHOknoPM::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  FormPaint();
+}
+
+void TFormHOknoPM::FormPaint() {
+  if (!StartHotov || PrvniKresleni) return;
+  PrvniKresleni = true;
+  if (OptionsRec.IsMaximized) {
+    showMaximized();
+    update();
+  }
+}
+
 void TFormHOknoPM::FormResize() {
   if (!StartHotov) LoadingStep();
   UpravRozvrzeni();
@@ -54,6 +371,11 @@ void TFormHOknoPM::LoadingStep() {
   PrvniKresleni = false;
   StartHotov = true;
   PouzijFont(FontPsani);
+  // Until the working state is kept between runs, every start begins with
+  // lesson 1 of the QWERTZ variant, as a first start does.
+  if (AktLekce.NactiLekci(1, true)) NulujStatistiku();
+  ZacniLekci();
+  TimerSec.start();
   if (SOkno) SOkno->Hotovo = true;
 }
 
@@ -63,13 +385,21 @@ void TFormHOknoPM::PouzijFont(const QFont& font) {
   UpravRozvrzeni();
 }
 
-void TFormHOknoPM::UpravRozvrzeni() {
-  if (VRozvrzeni || !PaintBoxType->Measured()) return;
-  VRozvrzeni = true;
-  const QSize box = PaintBoxType->BoxSize();
-  PaintBoxType->setGeometry(VychoziLeft, VychoziTop, box.width(), box.height());
-  Client->setMinimumSize(box.width() + RozdilSirky, VychoziTop + box.height());
-  resize(box.width() + RozdilSirky, VychoziTop + box.height());
-  VRozvrzeni = false;
-  PaintBoxType->Invalidate();
+// ---------------------------------------------------------------------------
+// Hints and focus
+
+bool TFormHOknoPM::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    ZobrazHint(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
 }
+
+void TFormHOknoPM::ZobrazHint(const QString& hint) { StatusPanel1->setText(SplitHint(hint).second); }
+
+void TFormHOknoPM::FocusEdit() {
+  if (isVisible() && !EditCisloRadku->hasFocus()) EditCisloRadku->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormHOknoPM::SetStatus0(const QString& text) { StatusPanel0->setText(text); }

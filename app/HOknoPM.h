@@ -1,14 +1,48 @@
 #pragma once
+#include <QAction>
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
 #include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QString>
+#include <QTimer>
+#include <string>
+#include <vector>
 
 #include "display/TypingBox.h"
 #include "drill/TypingState.h"
 
+class QFileDialog;
+class IniFile;
+
+// A read-only status field: it shows a value, takes the keyboard focus
+// without a text cursor, and lets the main window judge the keys that reach
+// it (input-method commits included).
+class StatusEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit StatusEdit(QWidget* parent);
+  void SetHighlighted(bool on);
+  void SetTextIfChanged(const QString& text) {
+    if (text != text_) {
+      text_ = text;
+      setText(text);
+    }
+  }
+
+ private:
+  QString text_;
+};
+
 // The main window: the typing box over the status panel and the status bar.
 // The typing fields (the expected line, the typed text, the carriage and the
-// stop flag) are part of it.
+// stop flag) are part of it; the counting and judging is the drill's.
 class TFormHOknoPM : public QMainWindow, public TypingLine {
   Q_OBJECT
  public:
@@ -23,21 +57,124 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   int VychoziLeft = 0;
   int VychoziTop = 1;
 
+  // Controls.
   QWidget* Client = nullptr;
   TypingBox* PaintBoxType = nullptr;
+  QWidget* Panel1 = nullptr;
+  StatusEdit* EditNapoveda = nullptr;
+  StatusEdit* EditChybyRadek = nullptr;
+  StatusEdit* EditChybyLekce = nullptr;
+  StatusEdit* EditChybyFreq = nullptr;
+  StatusEdit* EditCisloRadku = nullptr;
+  StatusEdit* EditPocetRadku = nullptr;
+  StatusEdit* EditDobaPsani = nullptr;
+  StatusEdit* EditDobaDoKonce = nullptr;
+  QPushButton* BitBtnPause = nullptr;
+  QPushButton* BitBtnContinue = nullptr;
+  QPushButton* ButtonShowSpeed = nullptr;
+  QGroupBox* GroupBoxSpeed = nullptr;
+  StatusEdit* EditRychlostMin = nullptr;
+  StatusEdit* EditRychlostPrumer = nullptr;
+  StatusEdit* EditRychlostMax = nullptr;
+  StatusEdit* EditRychlostAbsPrumer = nullptr;
+  QProgressBar* ProgressBarRychlostPrumer = nullptr;
+  QLabel* LabelSpeed[9] = {};
+  QPushButton* ButtonNoSpeed = nullptr;
+  QLabel* StatusPanel0 = nullptr;  // the typing state
+  QLabel* StatusPanel1 = nullptr;  // the long hint
+  QTimer TimerSec;
 
+  // Commands.
+  QList<QAction*> ActionList1;
+  QAction* ActionLekce = nullptr;
+  QAction* ActionOpenFile = nullptr;
+  QAction* ActionClose = nullptr;
+  QAction* ActionPause = nullptr;
+  QAction* ActionContinue = nullptr;
+  QAction* ActionMenuPauseContinue = nullptr;
+  QAction* ActionResetLekci = nullptr;
+  QMenu* MenuPsani = nullptr;
+  QFileDialog* OpenDialogFile = nullptr;
+
+  // Start-up and layout.
   void FormCreate();
   void FormResize();
+  void FormPaint();
   void PouzijFont(const QFont& font);
   void UpravRozvrzeni();
+  bool JeMaximalizovano() const;
+  void ZobrazTitulek();
+  void NastavStupnici(int maximum);
+  void ButtonShowSpeedClick();
+  void ButtonNoSpeedClick();
+  void ZobrazHint(const QString& hint);
+  void NactiOkno(const IniFile& ini, QSize screen);
+  void UlozOkno(IniFile& ini) const;
+
+  // The typing drill on the screen.
+  void FormKeyPress(char& key);
+  void FormKeyDown(int& key);
+  void ZobrazRadek(const std::string* text);
+  void ZacniLekci();
+  void ZobrazPocetChyb();
+  void ZobrazRychlost();
+  void SmazRychlost();
+  void TimerSecTimer();
+  void PriDeaktivaci();
+  // A typed Unicode character: judged by its Windows-1250 byte; one without
+  // such a byte is a keystroke that cannot be right.
+  void NapsanZnak(char32_t ch);
+  void FormKeyPressBezKodu();
+
+  // Command handlers.
+  void ActionPauseExecute();
+  void ActionContinueExecute();
+  void ActionMenuPauseContinueExecute();
+  void ActionResetLekciExecute();
+  void ActionLekceExecute();
+  void ActionOpenFileExecute();
+  void ActionCloseExecute();
+  // Opens the end-of-lesson report and acts on its answer.
+  void KonecTextu();
+
+  // The layout scale of the status panel: 1 with fonts as narrow as the
+  // design's, more where the desktop's fonts need room.
+  double Meritko() const { return meritko_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct Placed {
+    QWidget* w;
+    QRect design;
+  };
+  void CreateControls();
+  void CreateActions();
+  QAction* NewAction(const QString& caption, const QString& hint, const QKeySequence& key,
+                     void (TFormHOknoPM::*handler)());
+  StatusEdit* NewEdit(QWidget* parent, QRect design, const QString& hint);
+  QLabel* NewLabel(QWidget* parent, const QString& text, QPoint design, Qt::Alignment align = Qt::AlignLeft,
+                   int editX = -1);
+  void PlacePanel();
   void LoadingStep();
+  void SetStatus0(const QString& text);
+  void FocusEdit();
+  bool JudgeKeyEvent(QObject* watched, QEvent* event);
+
   bool VRozvrzeni = false;
+  double meritko_ = 1.0;
+  std::vector<Placed> placed_;
+  struct LabelFit {
+    QLabel* label;
+    int designX;
+    int editX;  // the design x of the edit the label stands before, -1 when none
+  };
+  std::vector<LabelFit> labels_;
 };
 
 extern TFormHOknoPM* FormHOknoPM;

@@ -1,4 +1,6 @@
-#include <QTimer>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/Application.h"
 #include "app/HOknoPM.h"
@@ -9,6 +11,12 @@
 int main(int argc, char** argv) {
   NulujStatistiku();
   TApplication app(argc, argv);
+  // The whole interface is Czech, so the toolkit's own texts (file dialog,
+  // standard buttons, context menus) are too, whatever the desktop's locale.
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  QTranslator qtCzech;
+  if (qtCzech.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    TApplication::installTranslator(&qtCzech);
   try {
     SOkno = new TSOkno();
     SOkno->show();

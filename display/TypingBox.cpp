@@ -81,8 +81,10 @@ void TypingBox::DrawCell(int x, int y, unsigned char byte, bool highlighted) {
 void TypingBox::KresliNapsanyZnak(int i) {
   if (i < 0 || i > line_.DelkaPredlohy) return;
   Batch b(*this);
-  const bool wrong = line_.Napsano[i] != line_.Predloha[i];
-  DrawCell(CellX(i), VyskaRadku, line_.Typed(i), wrong);
+  const unsigned char typed = line_.Typed(i);
+  const bool bezKodu = typed == static_cast<unsigned char>(TypingLine::BezKodu);
+  const bool wrong = bezKodu || typed != line_.Expected(i);
+  DrawCell(CellX(i), VyskaRadku, bezKodu ? '?' : typed, wrong);
 }
 
 void TypingBox::SmazNapsanyZnak(int i) {

@@ -42,6 +42,10 @@ extern const std::string VzorovyRadek;
 struct TypingLine {
   static constexpr int Kapacita = 128;
   static constexpr char LineFeed = '\n';
+  // Stands in the typed line for a character the code page has no byte
+  // for: a NUL is never part of a line, so it can never be right, and the
+  // box shows it as a wrong '?'.
+  static constexpr char BezKodu = '\0';
 
   char Napsano[Kapacita];  // typed text; a space where nothing was typed
   int Vozik = 0;           // carriage position 0..MaxZnakuRadku

@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <string>
+
+#include "app/HOknoPM.h"
+#include "drill/Speed.h"
+#include "drill/TypingState.h"
+#include "lessons/Lekce.h"
+#include "platform/Cp1250.h"
+#include "settings/Options.h"
+
+namespace {
+
+
+const std::string kLine = cp1250::FromQString(
+    QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy, když jel večer domů."));
+
+// One printable keystroke through the main window's key handler, with the
+// typing box drawing into its image: correct and wrong keys alternate over a
+// real line, so every other key moves the carriage.
+void BM_Keystroke(benchmark::State& state) {
+  OptionsRec = TOptionsRec{};
+  OptionsRec.MoveOnError = false;
+  OptionsRec.ErrorBeep = false;  // measure the judging and drawing, not the sound server
+  TFormHOknoPM window;
+  window.show();
+  QApplication::processEvents();
+  AktLekce.Vymaz();
+  AktLekce.Radky = {kLine};
+  AktLekce.UhozuVLekci = static_cast<int32_t>(kLine.size() + 1);
+  std::string first;
+  AktLekce.DalsiRadek(first);
+  NulujStatistiku();
+  window.ZobrazRadek(&first);
+  window.ActionContinue->trigger();
+  QApplication::processEvents();
+
+  int64_t n = 0;
+  for (auto _ : state) {
+    if (window.Vozik >= window.DelkaPredlohy) {
+      window.SmazNapsano();
+      window.PaintBoxType->Invalidate();
+    }
+    const bool wrong = (n & 1) == 0;
+    char key = wrong ? '#' : window.Predloha[window.Vozik];
+    window.FormKeyPress(key);
+    benchmark::DoNotOptimize(key);
+    if ((++n & 63) == 0) QApplication::processEvents();  // let the repaints happen too
+  }
+  state.SetItemsProcessed(n);
+}
+BENCHMARK(BM_Keystroke)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The counting path alone: one measured keystroke.
+void BM_ZmerRychlost(benchmark::State& state) {
+  NulujStatistiku();
+  for (auto _ : state) {
+    ZmerRychlost(true);
+    benchmark::DoNotOptimize(TypingStats.RychlostPrumer);
+  }
+}
+BENCHMARK(BM_ZmerRychlost);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

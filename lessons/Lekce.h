@@ -1,0 +1,73 @@
+#pragma once
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The text the learner practises: the heading and the lines of one built-in
+// lesson or of one own text file, with the line being typed and the
+// keystroke counts from which the drill estimates how much is done.
+// Every string is Windows-1250 bytes; paths are QString.
+//
+// A keystroke count of a line is its length + 1: the Enter that ends it.
+class LEKCE {
+ public:
+  LEKCE();
+
+  // Lines of the loaded text in file order; each holds 1..69 characters.
+  std::vector<std::string> Radky;
+  std::string UvodniRadek;
+  // The last built-in lesson loaded successfully (1..44), 0 when none.
+  int32_t Cislo;
+  // The last own text file loaded successfully, empty when none.
+  QString UzivSoubor;
+  // The line saved in the settings file, read at start-up.
+  int32_t UlozenyRadek;
+  // Keyboard variant of the built-in lessons: true QWERTZ, false QWERTY.
+  bool QWERTZ;
+  // What is loaded now: 1..44 a built-in lesson, -1 an own file, 0 nothing.
+  int32_t CisloAkt;
+  // The own file loaded now; empty unless CisloAkt is -1.
+  QString AktSoubor;
+  // The current line counted from 1; 0 before the first line is taken.
+  int32_t CisloRadku;
+  // Keystrokes of the whole text, of the lines before the current one and
+  // of the current line (0 before the first line is taken).
+  int32_t UhozuVLekci;
+  int32_t UhozuPred;
+  int32_t UhozuRadku;
+
+  // Empties the text and the position. The heading, the last lesson and
+  // own file, the variant and the saved line stay.
+  void Vymaz();
+
+  // Loads built-in lesson `cislo` in the given keyboard variant from the
+  // lesson data files beside the program. Problems are shown to the learner
+  // and yield false; a lesson that could not be found leaves the store as
+  // it was.
+  bool NactiLekci(int cislo, bool qwertz);
+
+  // Loads an own text file: the first line is the heading, every further
+  // non-empty line a text line. Shortened or skipped lines are reported
+  // to the learner after loading.
+  bool NactiSoubor(const QString& jmeno);
+
+  // Navigation: the out argument is written only when true is returned; a
+  // step outside the text returns false and changes nothing.
+  bool PrvniRadek(std::string& radek);
+  bool DalsiRadek(std::string& radek);
+  bool PredchoziRadek(std::string& radek);
+  bool VyberRadek(std::string& radek);
+
+  // Recounts UhozuPred and UhozuRadku for CisloRadku, as if the learner had
+  // stepped there line by line; returns UhozuPred.
+  int32_t SpoctiUhozuPred();
+
+  // The fraction of the text done, given the characters done on the
+  // current line; 0 before the first line or for a text without keystrokes.
+  double PodilHotovo(int p) const;
+};
+
+// The one lesson text store of the program.
+extern LEKCE AktLekce;

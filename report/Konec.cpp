@@ -1,0 +1,357 @@
+#include "report/Konec.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
+#include <QVBoxLayout>
+#include <QtMath>
+#include <cmath>
+#include <functional>
+
+#include "drill/TypingState.h"
+#include "lessons/Lekce.h"
+
+TFormKonec* FormKonec = nullptr;
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The edits are 48 pixels wide unless the font needs more for a writing
+// time below 100 hours.
+int SirkaEditu(const QLineEdit* e) {
+  QStyleOptionFrame opt;
+  opt.initFrom(e);
+  opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+  opt.features = QStyleOptionFrame::None;
+  const QMargins m = e->textMargins();
+  // QLineEdit keeps 2 pixels of its own on either side of the text.
+  const int text = e->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 4 + m.left() + m.right() + 2;
+  const QSize s = e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, e->fontMetrics().height()), e);
+  return qMax(48, s.width());
+}
+
+constexpr int SirkaKlienta = 424;
+constexpr int VyskaKlienta = 373;
+
+// ---- Button pictures -------------------------------------------------------
+// Drawn on a 16 x 16 grid; the icon gets a plain and a double-density copy
+// so it stays sharp on scaled screens, and a grey copy for the disabled state.
+
+using Kresba = std::function<void(QPainter&)>;
+
+QPixmap Nakresli(const Kresba& kresba, int meritko) {
+  QPixmap pm(16 * meritko, 16 * meritko);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.scale(meritko, meritko);
+  kresba(p);
+  p.end();
+  pm.setDevicePixelRatio(meritko);
+  return pm;
+}
+
+QPixmap Zasedly(const QPixmap& pm) {
+  QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < img.height(); ++y) {
+    auto* radek = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb c = radek[x];
+      const int seda = 110 + qGray(c) / 2;
+      radek[x] = qRgba(seda, seda, seda, qAlpha(c) * 3 / 5);
+    }
+  }
+  QPixmap out = QPixmap::fromImage(img);
+  out.setDevicePixelRatio(pm.devicePixelRatio());
+  return out;
+}
+
+QIcon Ikona(const Kresba& kresba) {
+  QIcon icon;
+  for (int meritko : {1, 2}) {
+    const QPixmap pm = Nakresli(kresba, meritko);
+    icon.addPixmap(pm, QIcon::Normal);
+    icon.addPixmap(pm, QIcon::Active);
+    icon.addPixmap(Zasedly(pm), QIcon::Disabled);
+  }
+  return icon;
+}
+
+}  // namespace
+
+QIcon ZnakKDalsi() {
+  return Ikona([](QPainter& p) {
+    // A green arrow pointing right.
+    QPainterPath sipka;
+    sipka.moveTo(1.5, 6);
+    sipka.lineTo(8, 6);
+    sipka.lineTo(8, 2.5);
+    sipka.lineTo(14.5, 8);
+    sipka.lineTo(8, 13.5);
+    sipka.lineTo(8, 10);
+    sipka.lineTo(1.5, 10);
+    sipka.closeSubpath();
+    p.setPen(QPen(QColor(20, 90, 20), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(60, 170, 50));
+    p.drawPath(sipka);
+  });
+}
+
+QIcon ZnakKOpakovat() {
+  return Ikona([](QPainter& p) {
+    // A blue circular arrow turning clockwise with the gap at the top; its
+    // head sits at the end of the arc and points along it.
+    const QPointF stred(8, 8.6);
+    const double r = 5.4;
+    const double zacatek = 55, konec = 125;  // degrees, counter-clockwise from 3 o'clock
+    const QRectF kruh(stred.x() - r, stred.y() - r, 2 * r, 2 * r);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 60, 140), 3.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(kruh, int(zacatek * 16), int(-(360 - (konec - zacatek)) * 16));
+    p.setPen(QPen(QColor(70, 130, 230), 1.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(kruh, int(zacatek * 16), int(-(360 - (konec - zacatek)) * 16));
+
+    const double uhel = qDegreesToRadians(konec);
+    const QPointF bod(stred.x() + r * std::cos(uhel), stred.y() - r * std::sin(uhel));
+    const QPointF smer(std::sin(uhel), std::cos(uhel));    // clockwise tangent
+    const QPointF ven(std::cos(uhel), -std::sin(uhel));    // away from the centre
+    QPainterPath hrot;
+    hrot.moveTo(bod + smer * 4.2);
+    hrot.lineTo(bod - smer * 0.6 + ven * 3.4);
+    hrot.lineTo(bod - smer * 0.6 - ven * 3.4);
+    hrot.closeSubpath();
+    p.setPen(QPen(QColor(20, 60, 140), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(70, 130, 230));
+    p.drawPath(hrot);
+  });
+}
+
+QIcon ZnakKonecProgramu() {
+  return Ikona([](QPainter& p) {
+    // An open door: the dark doorway, the leaf swung towards the viewer and
+    // its knob.
+    p.setPen(QPen(QColor(70, 45, 20), 1.0));
+    p.setBrush(QColor(40, 40, 48));
+    p.drawRect(QRectF(4.5, 1.5, 9, 13));
+    QPainterPath kridlo;
+    kridlo.moveTo(4.5, 1.5);
+    kridlo.lineTo(10, 3.2);
+    kridlo.lineTo(10, 16);
+    kridlo.lineTo(4.5, 14.5);
+    kridlo.closeSubpath();
+    p.setBrush(QColor(190, 120, 50));
+    p.drawPath(kridlo);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 220, 90));
+    p.drawEllipse(QPointF(8.6, 9.2), 0.9, 0.9);
+  });
+}
+
+TFormKonec::TFormKonec(QWidget* owner) : QDialog(owner) {
+  FormKonec = this;
+  VytvorOvladace();
+  FormCreate();
+}
+
+TFormKonec::~TFormKonec() {
+  if (FormKonec == this) FormKonec = nullptr;
+}
+
+void TFormKonec::reject() { done(mrCancel); }
+
+void TFormKonec::VytvorOvladace() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Button);
+
+  QFont tucne = font();
+  tucne.setBold(true);
+
+  // Statistics: four rows, the counts on the left, the time, the rate and
+  // the speeds on the right with their units after them.
+  GroupBox1 = new QGroupBox(U("Statistický přehled"), this);
+  auto* mrizka = new QGridLayout(GroupBox1);
+  mrizka->setHorizontalSpacing(6);
+  mrizka->setVerticalSpacing(4);
+  mrizka->setContentsMargins(8, 6, 8, 8);
+
+  auto popisek = [this](const char* text) {
+    auto* l = new QLabel(U(text), GroupBox1);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+  };
+  auto jednotka = [this](const char* text) {
+    auto* l = new QLabel(U(text), GroupBox1);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+  };
+  auto edit = [this]() {
+    auto* e = new QLineEdit(GroupBox1);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    e->setFixedWidth(SirkaEditu(e));
+    return e;
+  };
+
+  LabelKDoba = popisek("Doba psaní ");
+  EditKDoba = edit();
+  LabelKDobaJednotka = jednotka("h:m:s");
+  LabelKChyby = popisek("Celkem chyb");
+  EditKChyby = edit();
+  LabelKFrekvence = popisek("Frekvence chyb");
+  EditKFrekvence = edit();
+  LabelKFrekvenceJednotka = jednotka("% (chyby / úhozy)");
+  LabelKPocetUhozu = popisek("Celkem úhozů");
+  EditKPocetUhozu = edit();
+  LabelKRychlost = popisek("Zdánlivá rychlost");
+  EditKRychlost = edit();
+  LabelKRychlostJednotka = jednotka("úhozů za minutu");
+  LabelKAbsRychlost = popisek("Absolutní rychlost");
+  EditKAbsRychlost = edit();
+  LabelKAbsRychlostJednotka = jednotka("správných úhozů za minutu");
+
+  mrizka->addWidget(LabelKDoba, 0, 3);
+  mrizka->addWidget(EditKDoba, 0, 4);
+  mrizka->addWidget(LabelKDobaJednotka, 0, 5);
+  mrizka->addWidget(LabelKChyby, 1, 0);
+  mrizka->addWidget(EditKChyby, 1, 1);
+  mrizka->addWidget(LabelKFrekvence, 1, 3);
+  mrizka->addWidget(EditKFrekvence, 1, 4);
+  mrizka->addWidget(LabelKFrekvenceJednotka, 1, 5);
+  mrizka->addWidget(LabelKPocetUhozu, 2, 0);
+  mrizka->addWidget(EditKPocetUhozu, 2, 1);
+  mrizka->addWidget(LabelKRychlost, 2, 3);
+  mrizka->addWidget(EditKRychlost, 2, 4);
+  mrizka->addWidget(LabelKRychlostJednotka, 2, 5);
+  mrizka->addWidget(LabelKAbsRychlost, 3, 3);
+  mrizka->addWidget(EditKAbsRychlost, 3, 4);
+  mrizka->addWidget(LabelKAbsRychlostJednotka, 3, 5);
+  mrizka->setColumnMinimumWidth(2, 4);
+  mrizka->setColumnStretch(2, 1);
+  mrizka->setColumnStretch(5, 1);
+
+  Label1 = new QLabel(U("Hodnocení"), this);
+  Label1->setFont(tucne);
+
+  RichEditKonec = new QTextEdit(this);
+  RichEditKonec->setReadOnly(true);
+  RichEditKonec->setFocusPolicy(Qt::ClickFocus);
+  RichEditKonec->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  RichEditKonec->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  RichEditKonec->setLineWrapMode(QTextEdit::WidgetWidth);
+  {
+    QFont f = RichEditKonec->font();
+    f.setPointSizeF(10);
+    RichEditKonec->setFont(f);
+    RichEditKonec->document()->setDefaultFont(f);
+  }
+
+  Label2 = new QLabel(U("Přejete si"), this);
+  Label2->setFont(tucne);
+
+  BitBtnKDalsi = new QPushButton(ZnakKDalsi(), U("&Přejít k další lekci"), this);
+  BitBtnKOpakovat = new QPushButton(ZnakKOpakovat(), U("&Opakovat lekci"), this);
+  BitBtn3 = new QPushButton(ZnakKonecProgramu(), U("&Ukončit program"), this);
+  for (QPushButton* b : {BitBtnKDalsi, BitBtnKOpakovat, BitBtn3}) {
+    // Enter must not answer the question by itself.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setIconSize(QSize(16, 16));
+    b->setMinimumHeight(27);
+  }
+  connect(BitBtnKDalsi, &QPushButton::clicked, this, [this] { done(mrYes); });
+  connect(BitBtnKOpakovat, &QPushButton::clicked, this, [this] { done(mrRetry); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { done(mrAbort); });
+
+  auto* tlacitka = new QHBoxLayout;
+  tlacitka->setSpacing(10);
+  tlacitka->addWidget(BitBtnKDalsi, 1);
+  tlacitka->addWidget(BitBtnKOpakovat, 1);
+  tlacitka->addWidget(BitBtn3, 1);
+
+  auto* hlavni = new QVBoxLayout(this);
+  hlavni->setContentsMargins(8, 8, 8, 10);
+  hlavni->setSpacing(4);
+  hlavni->addWidget(GroupBox1);
+  hlavni->addSpacing(4);
+  hlavni->addWidget(Label1);
+  hlavni->addWidget(RichEditKonec, 1);
+  hlavni->addSpacing(4);
+  hlavni->addWidget(Label2);
+  hlavni->addLayout(tlacitka);
+
+  // Repeat first, so it holds the focus when the report opens.
+  setTabOrder(BitBtnKOpakovat, BitBtnKDalsi);
+  setTabOrder(BitBtnKDalsi, GroupBox1);
+  setTabOrder(GroupBox1, BitBtn3);
+
+  // The design size, grown where the desktop's fonts need more room.
+  const QSize potreba = hlavni->totalMinimumSize();
+  setFixedSize(qMax(SirkaKlienta, potreba.width()), qMax(VyskaKlienta, potreba.height()));
+}
+
+void TFormKonec::FormCreate() {
+  Zobraz(Ohodnot(TypingStats, AktLekce.CisloAkt, AktLekce.AktSoubor, AktLekce.UhozuVLekci));
+  BitBtnKOpakovat->setFocus();
+}
+
+void TFormKonec::Zobraz(const THodnoceni& h) {
+  setWindowTitle(h.Titulek);
+  BitBtnKDalsi->setText(h.TextKDalsi);
+  BitBtnKOpakovat->setText(h.TextKOpakovat);
+
+  const QPalette zaklad = palette();
+  auto vypln = [&zaklad](QLineEdit* e, const QString& text, bool zvyraznit) {
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, zaklad.color(zvyraznit ? QPalette::Highlight : QPalette::Button));
+    pal.setColor(QPalette::Text, zaklad.color(zvyraznit ? QPalette::HighlightedText : QPalette::ButtonText));
+    e->setPalette(pal);
+    e->setText(text);
+    e->setCursorPosition(0);
+  };
+  vypln(EditKDoba, h.EditKDoba, false);
+  vypln(EditKChyby, h.EditKChyby, false);
+  vypln(EditKFrekvence, h.EditKFrekvence, h.ZvyraznitFrekvenci);
+  vypln(EditKPocetUhozu, h.EditKPocetUhozu, false);
+  vypln(EditKRychlost, h.EditKRychlost, false);
+  vypln(EditKAbsRychlost, h.EditKAbsRychlost, h.ZvyraznitAbsRychlost);
+
+  // Every line a bulleted paragraph; only the recommendation is bold.
+  RichEditKonec->clear();
+  QTextCursor c(RichEditKonec->document());
+  QTextListFormat odrazky;
+  odrazky.setStyle(QTextListFormat::ListDisc);
+  odrazky.setIndent(1);
+  QTextCharFormat obycejne;
+  obycejne.setFontWeight(QFont::Normal);
+  bool prvni = true;
+  for (const THodnoceniRadek& r : h.Radky) {
+    QTextCharFormat f = obycejne;
+    if (r.Tucne) f.setFontWeight(QFont::Bold);
+    if (prvni) {
+      c.createList(odrazky);
+      prvni = false;
+    } else {
+      c.insertBlock();
+    }
+    c.setBlockCharFormat(f);
+    c.insertText(r.Text, f);
+  }
+  RichEditKonec->moveCursor(QTextCursor::Start);
+
+  BitBtnKDalsi->setEnabled(h.KDalsiPovoleno);
+}
