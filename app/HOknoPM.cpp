@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,6 +14,8 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <cmath>
 
 #include "app/Application.h"
@@ -30,6 +33,13 @@
 #include "settings/Options.h"
 
 TFormHOknoPM* FormHOknoPM = nullptr;
+
+QString SettingsPath() {
+  // The program's own path with the extension ".ini".
+  const QString program = ProgramPath();
+  const QFileInfo fi(program);
+  return fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".ini");
+}
 
 namespace {
 
@@ -64,7 +74,21 @@ StatusEdit::StatusEdit(QWidget* parent) : QLineEdit(parent) {
   SetHighlighted(false);
 }
 
+void StatusEdit::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QStyleOptionFrame frame;
+  initStyleOption(&frame);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p, this);
+  const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(3, 0, -3, 0);
+  p.setPen(palette().color(QPalette::Text));
+  p.setClipRect(r);
+  p.drawText(r, static_cast<int>(alignment()), text_);
+}
+
 void StatusEdit::SetHighlighted(bool on) {
+  if (on == highlighted_ && paletteSet_) return;
+  highlighted_ = on;
+  paletteSet_ = true;
   QPalette pal = palette();
   const QPalette sys = QApplication::palette();
   pal.setColor(QPalette::Base, sys.color(on ? QPalette::Highlight : QPalette::Button));
@@ -184,8 +208,7 @@ void TFormHOknoPM::CreateControls() {
       QString::fromUtf8("Absolutní průměrná rychlost  | Absolutní průměrná rychlost měřená ve správných úhozech za minutu "));
   label(GroupBoxSpeed, "- průměrná", 388, 16, 441, right);
 
-  ProgressBarRychlostPrumer = new QProgressBar(GroupBoxSpeed);
-  ProgressBarRychlostPrumer->setTextVisible(false);
+  ProgressBarRychlostPrumer = new SpeedBar(GroupBoxSpeed);
   ProgressBarRychlostPrumer->setRange(0, 200);
   SetHint(ProgressBarRychlostPrumer, QString::fromUtf8("Grafické zobrazení střední rychlosti psaní v úhozech za minutu"));
   placed_.push_back({ProgressBarRychlostPrumer, QRect(12, 57, 481, 9)});
@@ -331,6 +354,11 @@ void TFormHOknoPM::FormCreate() {
   VychoziLeft = PaintBoxType->x();
   VychoziTop = PaintBoxType->y();
   RozdilSirky = 1;  // the design client width 509 less the box's 508
+  IniSoubor = SettingsPath();
+  {
+    const IniFile ini(IniSoubor.toStdString());
+    LoadOptions(OptionsRec, &ini);
+  }
   FontPsani = QFont(QStringLiteral("Courier New"));
   FontPsani.setStyleHint(QFont::TypeWriter);
   FontPsani.setPointSize(12);

@@ -8,13 +8,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <string>
 #include <vector>
 
+#include "display/SpeedBar.h"
 #include "display/TypingBox.h"
 #include "drill/TypingState.h"
 
@@ -29,15 +29,24 @@ class StatusEdit : public QLineEdit {
  public:
   explicit StatusEdit(QWidget* parent);
   void SetHighlighted(bool on);
+  // The field shows its value itself: the line edit's own text machinery
+  // (undo, layout on every change) is not needed for a read-only value and
+  // would cost every keystroke its share.
   void SetTextIfChanged(const QString& text) {
     if (text != text_) {
       text_ = text;
-      setText(text);
+      update();
     }
   }
+  QString text() const { return text_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QString text_;
+  bool highlighted_ = false;
+  bool paletteSet_ = false;
 };
 
 // The main window: the typing box over the status panel and the status bar.
@@ -77,7 +86,7 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   StatusEdit* EditRychlostPrumer = nullptr;
   StatusEdit* EditRychlostMax = nullptr;
   StatusEdit* EditRychlostAbsPrumer = nullptr;
-  QProgressBar* ProgressBarRychlostPrumer = nullptr;
+  SpeedBar* ProgressBarRychlostPrumer = nullptr;
   QLabel* LabelSpeed[9] = {};
   QPushButton* ButtonNoSpeed = nullptr;
   QLabel* StatusPanel0 = nullptr;  // the typing state
@@ -178,3 +187,6 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
 };
 
 extern TFormHOknoPM* FormHOknoPM;
+
+// The settings file: beside the program, named like it with ".ini".
+QString SettingsPath();

@@ -190,7 +190,6 @@ void TFormHOknoPM::ZacniLekci() {
   SmazRychlost();
   ZobrazTitulek();
   EditNapoveda->SetTextIfChanged(cp1250::ToQString(AktLekce.UvodniRadek));
-  EditNapoveda->setCursorPosition(0);
   std::string line;
   if (AktLekce.DalsiRadek(line)) {
     ZobrazRadek(&line);

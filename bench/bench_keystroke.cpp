@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "app/HOknoPM.h"
@@ -10,8 +13,19 @@
 #include "platform/Cp1250.h"
 #include "settings/Options.h"
 
-namespace {
+// Every allocation of the process is counted, so that a benchmark can show
+// how many its loop made.
+static std::atomic<long> g_allocations{0};
 
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
 
 const std::string kLine = cp1250::FromQString(
     QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy, když jel večer domů."));
@@ -20,10 +34,9 @@ const std::string kLine = cp1250::FromQString(
 // typing box drawing into its image: correct and wrong keys alternate over a
 // real line, so every other key moves the carriage.
 void BM_Keystroke(benchmark::State& state) {
-  OptionsRec = TOptionsRec{};
+  TFormHOknoPM window;
   OptionsRec.MoveOnError = false;
   OptionsRec.ErrorBeep = false;  // measure the judging and drawing, not the sound server
-  TFormHOknoPM window;
   window.show();
   QApplication::processEvents();
   AktLekce.Vymaz();
@@ -52,13 +65,17 @@ void BM_Keystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_Keystroke)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The counting path alone: one measured keystroke.
+// The counting path alone: one measured keystroke. "allocations" is the
+// number of heap allocations the loop made per keystroke.
 void BM_ZmerRychlost(benchmark::State& state) {
   NulujStatistiku();
+  const long before = g_allocations.load();
   for (auto _ : state) {
     ZmerRychlost(true);
     benchmark::DoNotOptimize(TypingStats.RychlostPrumer);
   }
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ZmerRychlost);
 

@@ -42,7 +42,7 @@ void TFormHOknoPM::UpravRozvrzeni() {
   const int PW = Panel1->width(), PH = Panel1->height();
   // The client area of the design holds the status bar; here it lies
   // outside the central widget, so the heights add it back.
-  const int SBH = statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0;
+  const int SBH = statusBar()->sizeHint().height();
   int CW = Client->width();
   int CH = Client->height() + SBH;
   int left = VychoziLeft, top = VychoziTop;
@@ -59,7 +59,7 @@ void TFormHOknoPM::UpravRozvrzeni() {
       left = (CW - BW - RozdilSirky) / 2;
     }
     CH = top + BH + PH + SBH;
-    const int menu = menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0;
+    const int menu = menuBar()->sizeHint().height();
     const QSize want(CW, CH + menu);
     if (size() != want) resize(want);
   }

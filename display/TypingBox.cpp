@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/Cp1250.h"
 #include "settings/Options.h"
@@ -15,6 +16,8 @@ TypingBox::TypingBox(const TypingLine& line, QWidget* parent) : QWidget(parent),
 
 void TypingBox::Measure(const QFont& font, int charSpace) {
   font_ = font;
+  for (auto& row : cells_)
+    for (QImage& img : row) img = QImage();
   const QFontMetrics fm(font_);
   const QString sample = cp1250::ToQString(VzorovyRadek);
   const int wt = fm.horizontalAdvance(sample);
@@ -71,11 +74,32 @@ void TypingBox::Close() {
 TypingBox::Batch::Batch(TypingBox& box) : box_(box) { box_.Open(); }
 TypingBox::Batch::~Batch() { box_.Close(); }
 
+const QImage& TypingBox::Cell(unsigned char byte, bool highlighted) {
+  const QColor colours[4] = {col_.window, col_.windowText, col_.highlight, col_.highlightText};
+  if (!std::equal(colours, colours + 4, cellColours_)) {
+    std::copy(colours, colours + 4, cellColours_);
+    for (auto& row : cells_)
+      for (QImage& img : row) img = QImage();
+  }
+  QImage& img = cells_[highlighted ? 1 : 0][byte];
+  const qreal dpr = image_.devicePixelRatio();
+  if (img.isNull() || img.devicePixelRatio() != dpr) {
+    const QFontMetrics fm(font_);
+    const QString text(QChar(byte == 0 ? u' ' : cp1250::ToUnicode(byte)));
+    const QSize size(std::max(1, fm.horizontalAdvance(text)), std::max(1, fm.height()));
+    img = QImage(size * dpr, QImage::Format_RGB32);
+    img.setDevicePixelRatio(dpr);
+    img.fill(highlighted ? col_.highlight : col_.window);
+    QPainter p(&img);
+    p.setFont(font_);
+    p.setPen(highlighted ? col_.highlightText : col_.windowText);
+    p.drawText(0, fm.ascent(), text);
+  }
+  return img;
+}
+
 void TypingBox::DrawCell(int x, int y, unsigned char byte, bool highlighted) {
-  C().SetBrush(highlighted ? col_.highlight : col_.window);
-  C().SetTextColor(highlighted ? col_.highlightText : col_.windowText);
-  const char16_t ch = byte == 0 ? u' ' : cp1250::ToUnicode(byte);
-  C().TextOut(x, y, QString(QChar(ch)));
+  C().DrawImage(x, y, Cell(byte, highlighted));
 }
 
 void TypingBox::KresliNapsanyZnak(int i) {

@@ -83,12 +83,17 @@ class TypingBox : public QWidget {
   void EnsureImage();
   void DrawFull();
   void DrawCell(int x, int y, unsigned char byte, bool highlighted);
+  const QImage& Cell(unsigned char byte, bool highlighted);
 
   const TypingLine& line_;
   QFont font_;
   QImage image_;
   Colours col_;
   bool fullPending_ = true;
+  // Each character cell is drawn once per font, palette and state and then
+  // only copied: a keystroke redraws three cells.
+  QImage cells_[2][256];
+  QColor cellColours_[4];
   int batchDepth_ = 0;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<Canvas> canvas_;

@@ -96,3 +96,8 @@ QRect Canvas::TakeDirty() {
   dirty_ = QRect();
   return r;
 }
+
+void Canvas::DrawImage(int x, int y, const QImage& image) {
+  p_.drawImage(QPoint(x, y), image);
+  dirty_ |= QRect(QPoint(x, y), image.deviceIndependentSize().toSize());
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -35,6 +36,8 @@ class Canvas {
   // Filled in the brush colour and outlined with a 1-pixel pen.
   void Polygon(const QPoint* points, int count);
   QSize TextExtent(const QString& text) const;
+  // Copies a prepared image with its top-left corner at (x, y).
+  void DrawImage(int x, int y, const QImage& image);
 
   // The union of everything drawn since construction or the last take.
   QRect TakeDirty();

@@ -43,15 +43,16 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedOptions_ = OptionsRec;
-    OptionsRec = TOptionsRec{};
-    OptionsRec.MoveOnError = false;
-    OptionsRec.ErrorBeep = false;
-    OptionsRec.AutoStop = false;
     SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
     SetProblemHook([this](bool chyba, const QString& t) { problems_.push_back({chyba, t}); });
     AktLekce.Vymaz();
     AktLekce.Cislo = 0;
     w_ = std::make_unique<TFormHOknoPM>();
+    // The window has read the options (no settings file here: the
+    // defaults); the tests keep the drill quiet and independent of focus.
+    EXPECT_FALSE(OptionsRec.MoveOnError);
+    OptionsRec.ErrorBeep = false;
+    OptionsRec.AutoStop = false;
     w_->show();
     QApplication::processEvents();
   }
