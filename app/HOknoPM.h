@@ -18,7 +18,7 @@
 #include "display/TypingBox.h"
 #include "drill/TypingState.h"
 
-class QFileDialog;
+class TOpenDialogFile;
 class IniFile;
 
 // A read-only status field: it shows a value, takes the keyboard focus
@@ -103,7 +103,7 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   QAction* ActionMenuPauseContinue = nullptr;
   QAction* ActionResetLekci = nullptr;
   QMenu* MenuPsani = nullptr;
-  QFileDialog* OpenDialogFile = nullptr;
+  TOpenDialogFile* OpenDialogFile = nullptr;
 
   // Start-up and layout.
   void FormCreate();
@@ -173,6 +173,7 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void LoadingStep();
   void SetStatus0(const QString& text);
   void FocusEdit();
+  void PoDialogu();
   bool JudgeKeyEvent(QObject* watched, QEvent* event);
 
   bool VRozvrzeni = false;

@@ -10,6 +10,7 @@
 #include "drill/Speed.h"
 #include "lessons/Lekce.h"
 #include "lessons/LekceForm.h"
+#include "lessons/OpenDialog.h"
 #include "platform/Beep.h"
 #include "platform/Cp1250.h"
 #include "platform/ProgramDir.h"
@@ -218,6 +219,7 @@ void TFormHOknoPM::KonecTextu() {
     TFormKonec dialog(this);
     result = dialog.exec();
   }
+  PoDialogu();
   switch (result) {
     case 3:
       ActionClose->trigger();
@@ -338,7 +340,9 @@ void TFormHOknoPM::ActionLekceExecute() {
   TFormLekce dialog(this);
   dialog.RadioGroupCisloLekce->SetItemIndex(PredvolbaLekce(AktLekce.Cislo));
   dialog.RadioGroupQWERTYZ->SetItemIndex(AktLekce.QWERTZ ? 1 : 0);
-  if (dialog.exec() == QDialog::Accepted) {
+  const int answer = dialog.exec();
+  PoDialogu();
+  if (answer == QDialog::Accepted) {
     AktLekce.NactiLekci(dialog.RadioGroupCisloLekce->ItemIndex() + 1, dialog.RadioGroupQWERTYZ->ItemIndex() == 1);
     NulujStatistiku();
     ZacniLekci();
@@ -351,19 +355,13 @@ void TFormHOknoPM::ActionOpenFileExecute() {
   const bool wasStopped = Stop;
   ActionPause->trigger();
   if (!OpenDialogFile) {
-    OpenDialogFile = new QFileDialog(this, QStringLiteral("Otevrit textovy soubor"));
-    // Qt's own dialog, so that it speaks Czech on any desktop.
-    OpenDialogFile->setOption(QFileDialog::DontUseNativeDialog, true);
-    OpenDialogFile->setOption(QFileDialog::ReadOnly, true);
-    OpenDialogFile->setFileMode(QFileDialog::ExistingFile);
-    OpenDialogFile->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialogFile->setNameFilters({QStringLiteral("Text (*.txt)"), QString::fromUtf8("Všechny soubory (*.*)")});
-    OpenDialogFile->setDefaultSuffix(QStringLiteral("txt"));
-    OpenDialogFile->setSizeGripEnabled(true);
+    OpenDialogFile = new TOpenDialogFile(this);
     if (!AktLekce.UzivSoubor.isEmpty()) OpenDialogFile->selectFile(AktLekce.UzivSoubor);
     else OpenDialogFile->setDirectory(ProgramDir());
   }
-  if (OpenDialogFile->exec() == QDialog::Accepted && !OpenDialogFile->selectedFiles().isEmpty()) {
+  const int answer = OpenDialogFile->exec();
+  PoDialogu();
+  if (answer == QDialog::Accepted && !OpenDialogFile->selectedFiles().isEmpty()) {
     const QString chosen = OpenDialogFile->selectedFiles().constFirst();
     OpenDialogFile->selectFile(chosen);
     AktLekce.NactiSoubor(chosen);
@@ -375,3 +373,13 @@ void TFormHOknoPM::ActionOpenFileExecute() {
 }
 
 void TFormHOknoPM::ActionCloseExecute() { close(); }
+
+void TFormHOknoPM::PoDialogu() {
+  // A closed dialog hands the keyboard back to this window explicitly: some
+  // window managers leave the focus on the hidden dialog, and the learner's
+  // next keys would go nowhere.
+  if (!isVisible()) return;
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  activateWindow();
+  FocusEdit();
+}

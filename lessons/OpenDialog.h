@@ -1,0 +1,23 @@
+#pragma once
+#include <QFileDialog>
+
+// The open dialog of the own-text command. Text files on Linux often have
+// no extension, so "txt" is added to a typed name only when the name as
+// typed does not exist and the name with ".txt" does.
+class TOpenDialogFile : public QFileDialog {
+  Q_OBJECT
+ public:
+  explicit TOpenDialogFile(QWidget* parent);
+
+  void accept() override;
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The name completer is taken off while the dialog is hidden: its list
+  // can pop up after a quick Enter has closed the dialog and would then hold
+  // the keyboard.
+  class QCompleter* completer_ = nullptr;
+};
