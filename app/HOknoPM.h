@@ -16,6 +16,7 @@
 
 #include "display/SpeedBar.h"
 #include "display/TypingBox.h"
+#include "drill/Keystroke.h"
 #include "drill/TypingState.h"
 
 class TOpenDialogFile;
@@ -134,6 +135,8 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   // such a byte is a keystroke that cannot be right.
   void NapsanZnak(char32_t ch);
   void FormKeyPressBezKodu();
+  // Draws, signals and shows what a judged printable key did.
+  void UkazUhoz(int staryVozik, const ZnakVysledek& r);
 
   // Command handlers.
   void ActionPauseExecute();

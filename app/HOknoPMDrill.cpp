@@ -99,16 +99,7 @@ void TFormHOknoPM::FormKeyPress(char& key) {
     key = 0;
     if (Stop) return;
     const int old = Vozik;
-    const ZnakVysledek r = NapsanyZnak(*this, c, OptionsRec.MoveOnError);
-    PaintBoxType->KresliNapsanyZnak(old);
-    if (r.chyba && OptionsRec.ErrorBeep) ChybovyZvuk(OptionsRec.Sound);
-    if (r.posun) {
-      PaintBoxType->KresliVozik();
-      PaintBoxType->KresliZnakPredlohy(Vozik - 1);
-      PaintBoxType->KresliZnakPredlohy(Vozik);
-    }
-    ZobrazPocetChyb();
-    ZobrazRychlost();
+    UkazUhoz(old, NapsanyZnak(*this, c, OptionsRec.MoveOnError));
   } else if (c == 8) {
     key = 0;
     if (Stop) return;
@@ -128,7 +119,10 @@ void TFormHOknoPM::FormKeyPressBezKodu() {
   FocusEdit();
   if (Stop) return;
   const int old = Vozik;
-  const ZnakVysledek r = NapsanyZnakBezKodu(*this, OptionsRec.MoveOnError);
+  UkazUhoz(old, NapsanyZnakBezKodu(*this, OptionsRec.MoveOnError));
+}
+
+void TFormHOknoPM::UkazUhoz(int old, const ZnakVysledek& r) {
   PaintBoxType->KresliNapsanyZnak(old);
   if (r.chyba && OptionsRec.ErrorBeep) ChybovyZvuk(OptionsRec.Sound);
   if (r.posun) {

@@ -1,5 +1,7 @@
 #include "lessons/ErrInst.h"
 
+#include "display/Ikony.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -70,35 +72,6 @@ QPixmap Nakresli(int sirka, int vyska, Kresba kresba) {
   return pm;
 }
 
-QIcon ZnakZavrit() {
-  // An open door, the picture of closing buttons.
-  QIcon icon;
-  for (int meritko : {1, 2}) {
-    QPixmap pm(16 * meritko, 16 * meritko);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(meritko, meritko);
-    p.setPen(QPen(QColor(70, 45, 20), 1.0));
-    p.setBrush(QColor(35, 35, 45));
-    p.drawRect(QRectF(4.5, 1.5, 9, 13));
-    QPainterPath kridlo;
-    kridlo.moveTo(4.5, 1.5);
-    kridlo.lineTo(9.5, 3.5);
-    kridlo.lineTo(9.5, 15.5);
-    kridlo.lineTo(4.5, 14.5);
-    kridlo.closeSubpath();
-    p.setBrush(QColor(200, 140, 60));
-    p.drawPath(kridlo);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 220, 90));
-    p.drawEllipse(QPointF(8.2, 9.3), 0.9, 0.9);
-    p.end();
-    pm.setDevicePixelRatio(meritko);
-    icon.addPixmap(pm);
-  }
-  return icon;
-}
 
 // The window that owns the problem window: the active one, unless that is the
 // splash, which closes by itself and would take the dialog with it; else the
@@ -267,7 +240,7 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
   MemoChyba->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoChyba->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  BitBtnZavritOkno = new QPushButton(ZnakZavrit(), U("&Zavřít okno"), this);
+  BitBtnZavritOkno = new QPushButton(IkonaDvere(), U("&Zavřít okno"), this);
   BitBtnZavritOkno->setDefault(true);
   connect(BitBtnZavritOkno, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,5 +1,7 @@
 #include "lessons/LekceForm.h"
 
+#include "display/Ikony.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,36 +81,6 @@ constexpr int SirkaKlavesnice = 223;
 constexpr int VyskaKlavesnice = 41;
 constexpr int VelikostPisma = 13;  // pixels, of both groups
 
-// Button pictures: a green tick for the choice, a red cross for going back.
-QIcon Znak(bool fajfka) {
-  QIcon icon;
-  for (int meritko : {1, 2}) {
-    QPixmap pm(16 * meritko, 16 * meritko);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(meritko, meritko);
-    QPainterPath tah;
-    if (fajfka) {
-      tah.moveTo(2.5, 8.5);
-      tah.lineTo(6.5, 12.5);
-      tah.lineTo(13.5, 3.5);
-      p.setPen(QPen(QColor(20, 110, 20), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    } else {
-      tah.moveTo(3.5, 3.5);
-      tah.lineTo(12.5, 12.5);
-      tah.moveTo(12.5, 3.5);
-      tah.lineTo(3.5, 12.5);
-      p.setPen(QPen(QColor(190, 20, 20), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tah);
-    p.end();
-    pm.setDevicePixelRatio(meritko);
-    icon.addPixmap(pm);
-  }
-  return icon;
-}
 
 }  // namespace
 
@@ -170,11 +142,11 @@ TFormLekce::TFormLekce(QWidget* owner) : QDialog(owner) {
   RadioGroupQWERTYZ->setFont(tucne);
   RadioGroupQWERTYZ->setMinimumSize(SirkaKlavesnice, VyskaKlavesnice);
 
-  BitBtn1 = new QPushButton(Znak(true), U("&Vyber lekci"), this);
+  BitBtn1 = new QPushButton(IkonaVyber(true), U("&Vyber lekci"), this);
   BitBtn1->setDefault(true);
   BitBtn1->setAutoDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-  BitBtn2 = new QPushButton(Znak(false), U("&Zpět"), this);
+  BitBtn2 = new QPushButton(IkonaVyber(false), U("&Zpět"), this);
   BitBtn2->setAutoDefault(false);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   for (QPushButton* b : {BitBtn1, BitBtn2}) {

@@ -65,7 +65,3 @@ class TFormKonec : public QDialog {
 // The report while it exists.
 extern TFormKonec* FormKonec;
 
-// The button pictures, each with a greyed state for a disabled button.
-QIcon ZnakKDalsi();
-QIcon ZnakKOpakovat();
-QIcon ZnakKonecProgramu();
