@@ -6,13 +6,8 @@
 #include <QPixmap>
 #include <cmath>
 
-namespace {
-
-// Drawn on a 16 x 16 grid; the icon gets a plain and a double-density copy
-// so it stays sharp on scaled screens, and a grey copy for the disabled state.
-
-QPixmap Nakresli(const Kresba& kresba, int meritko) {
-  QPixmap pm(16 * meritko, 16 * meritko);
+QPixmap KreslenyObrazek(QSize navrh, int meritko, const Kresba& kresba) {
+  QPixmap pm(navrh * meritko);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -22,6 +17,8 @@ QPixmap Nakresli(const Kresba& kresba, int meritko) {
   pm.setDevicePixelRatio(meritko);
   return pm;
 }
+
+namespace {
 
 QPixmap Zasedly(const QPixmap& pm) {
   QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -43,7 +40,7 @@ QPixmap Zasedly(const QPixmap& pm) {
 QIcon KreslenaIkona(const Kresba& kresba) {
   QIcon icon;
   for (int meritko : {1, 2}) {
-    const QPixmap pm = Nakresli(kresba, meritko);
+    const QPixmap pm = KreslenyObrazek(QSize(16, 16), meritko, kresba);
     icon.addPixmap(pm, QIcon::Normal);
     icon.addPixmap(pm, QIcon::Active);
     icon.addPixmap(Zasedly(pm), QIcon::Disabled);

@@ -59,20 +59,6 @@ const QColor Namornicka(0, 0, 128);
 // they stay sharp on scaled screens.
 constexpr int Hustota = 2;
 
-template <typename Kresba>
-QPixmap Nakresli(int sirka, int vyska, Kresba kresba) {
-  QPixmap pm(sirka * Hustota, vyska * Hustota);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.scale(Hustota, Hustota);
-  kresba(p);
-  p.end();
-  pm.setDevicePixelRatio(Hustota);
-  return pm;
-}
-
-
 // The window that owns the problem window: the active one, unless that is the
 // splash, which closes by itself and would take the dialog with it; else the
 // main window.
@@ -106,7 +92,7 @@ void ZobrazInfo(const QString& text) { Zobraz(false, text); }
 void SetProblemHook(ProblemHook hook) { Hook() = std::move(hook); }
 
 QPixmap ObrazekReport() {
-  return Nakresli(NavrhReport.width(), NavrhReport.height(), [](QPainter& p) {
+  return KreslenyObrazek(NavrhReport.size(), Hustota, [](QPainter& p) {
     // A sheet of text on a yellow card.
     p.setPen(QPen(QColor(180, 140, 0), 1.0));
     p.setBrush(QColor(255, 220, 40));
@@ -144,7 +130,7 @@ QPixmap ObrazekReport() {
 }
 
 QPixmap ObrazekChyba() {
-  return Nakresli(NavrhChyba.width(), NavrhChyba.height(), [](QPainter& p) {
+  return KreslenyObrazek(NavrhChyba.size(), Hustota, [](QPainter& p) {
     // A diskette: dark body, metal shutter at the top, white label below.
     QPainterPath telo;
     telo.moveTo(2.5, 4.5);
