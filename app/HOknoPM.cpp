@@ -1,15 +1,10 @@
 #include "app/HOknoPM.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
-#include <QResizeEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -20,16 +15,9 @@
 
 #include "app/Application.h"
 #include "app/SplashForm.h"
-#include "drill/Keystroke.h"
-#include "drill/Speed.h"
 #include "lessons/Lekce.h"
-#include "lessons/LekceForm.h"
-#include "platform/Beep.h"
-#include "platform/Cp1250.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
-#include "platform/Tick.h"
-#include "report/Konec.h"
 #include "settings/Options.h"
 
 TFormHOknoPM* FormHOknoPM = nullptr;
@@ -262,7 +250,6 @@ void TFormHOknoPM::PlacePanel() {
     if (room > 0) k = std::max(k, (fm.horizontalAdvance(l.label->text()) + 2.0) / room);
   }
   k = std::ceil(k * 20.0) / 20.0;
-  meritko_ = k;
   auto sc = [k](int v) { return static_cast<int>(std::lround(v * k)); };
   for (const Placed& p : placed_)
     p.w->setGeometry(sc(p.design.x()), sc(p.design.y()), sc(p.design.right() + 1) - sc(p.design.x()),

@@ -149,10 +149,6 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   // Opens the end-of-lesson report and acts on its answer.
   void KonecTextu();
 
-  // The layout scale of the status panel: 1 with fonts as narrow as the
-  // design's, more where the desktop's fonts need room.
-  double Meritko() const { return meritko_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
@@ -180,7 +176,6 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   bool JudgeKeyEvent(QObject* watched, QEvent* event);
 
   bool VRozvrzeni = false;
-  double meritko_ = 1.0;
   std::vector<Placed> placed_;
   struct LabelFit {
     QLabel* label;

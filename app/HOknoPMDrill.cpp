@@ -92,17 +92,19 @@ void TFormHOknoPM::NapsanZnak(char32_t ch) {
 }
 
 void TFormHOknoPM::FormKeyPress(char& key) {
-  TypingBox::Batch batch(*PaintBoxType);
   FocusEdit();
   const auto c = static_cast<unsigned char>(key);
   if (c >= 32) {
     key = 0;
     if (Stop) return;
+    // One painter for all the cells this keystroke redraws.
+    TypingBox::Batch batch(*PaintBoxType);
     const int old = Vozik;
     UkazUhoz(old, NapsanyZnak(*this, c, OptionsRec.MoveOnError));
   } else if (c == 8) {
     key = 0;
     if (Stop) return;
+    TypingBox::Batch batch(*PaintBoxType);
     const BackspaceVysledek r = Backspace(*this);
     if (r.smazat69) PaintBoxType->SmazNapsanyZnak(MaxZnakuRadku);
     PaintBoxType->SmazNapsanyZnak(Vozik);
@@ -115,9 +117,9 @@ void TFormHOknoPM::FormKeyPress(char& key) {
 }
 
 void TFormHOknoPM::FormKeyPressBezKodu() {
-  TypingBox::Batch batch(*PaintBoxType);
   FocusEdit();
   if (Stop) return;
+  TypingBox::Batch batch(*PaintBoxType);
   const int old = Vozik;
   UkazUhoz(old, NapsanyZnakBezKodu(*this, OptionsRec.MoveOnError));
 }

@@ -8,7 +8,6 @@
 #include "app/HOknoPM.h"
 #include "display/WindowBounds.h"
 #include "lessons/Lekce.h"
-#include "platform/Cp1250.h"
 #include "platform/IniFile.h"
 #include "settings/Options.h"
 

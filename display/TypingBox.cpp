@@ -89,11 +89,12 @@ const QImage& TypingBox::Cell(unsigned char byte, bool highlighted) {
     const QSize size(std::max(1, fm.horizontalAdvance(text)), std::max(1, fm.height()));
     img = QImage(size * dpr, QImage::Format_RGB32);
     img.setDevicePixelRatio(dpr);
-    img.fill(highlighted ? col_.highlight : col_.window);
     QPainter p(&img);
-    p.setFont(font_);
-    p.setPen(highlighted ? col_.highlightText : col_.windowText);
-    p.drawText(0, fm.ascent(), text);
+    Canvas cell(p);
+    cell.SetFont(font_);
+    cell.SetBrush(highlighted ? col_.highlight : col_.window);
+    cell.SetTextColor(highlighted ? col_.highlightText : col_.windowText);
+    cell.TextOut(0, 0, text);
   }
   return img;
 }

@@ -86,10 +86,6 @@ void Canvas::Polygon(const QPoint* points, int count) {
   dirty_ |= poly.boundingRect().adjusted(-1, -1, 1, 1);
 }
 
-QSize Canvas::TextExtent(const QString& text) const {
-  const QFontMetrics fm(font_);
-  return QSize(fm.horizontalAdvance(text), fm.height());
-}
 
 QRect Canvas::TakeDirty() {
   const QRect r = dirty_;

@@ -35,7 +35,6 @@ class Canvas {
   void TextOut(int x, int y, const QString& text);
   // Filled in the brush colour and outlined with a 1-pixel pen.
   void Polygon(const QPoint* points, int count);
-  QSize TextExtent(const QString& text) const;
   // Copies a prepared image with its top-left corner at (x, y).
   void DrawImage(int x, int y, const QImage& image);
 

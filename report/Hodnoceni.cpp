@@ -1,5 +1,7 @@
 #include "report/Hodnoceni.h"
 
+#include "drill/Speed.h"
+
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -143,8 +145,7 @@ THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& a
   h.EditKPocetUhozu = QString::number(stats.UhozyCelkem);
 
   h.FrekvenceChyb = FrekvenceChybPromile(stats.ChCelkem, stats.UhozyCelkem);
-  h.EditKFrekvence = QString::asprintf("%d,%d", static_cast<int>(h.FrekvenceChyb / 10),
-                                       static_cast<int>(h.FrekvenceChyb % 10));
+  h.EditKFrekvence = FormatDesetiny(h.FrekvenceChyb);
   h.EditKChyby = QString::number(stats.ChCelkem);
   h.EditKDoba = FormatDoby(stats.MsCelkem);
 
