@@ -22,4 +22,3 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   }
   return false;
 }
-

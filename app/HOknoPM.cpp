@@ -142,13 +142,15 @@ void TFormHOknoPM::CreateControls() {
     return NewLabel(parent, QString::fromUtf8(text), QPoint(x, y), a, endX);
   };
 
-  EditNapoveda = edit(Panel1, 32, 14, 471,
-                      QString::fromUtf8("Úvodní řádek soubor/lekce | Úvodní řádek soubor/lekce s popisem či návodem k cvičení"));
+  EditNapoveda =
+      edit(Panel1, 32, 14, 471,
+           QString::fromUtf8("Úvodní řádek soubor/lekce | Úvodní řádek soubor/lekce s popisem či návodem k cvičení"));
   EditNapoveda->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label(Panel1, "Úkol", 5, 18, 32);
 
-  EditChybyRadek = edit(Panel1, 119, 90, 36,
-                        QString::fromUtf8("Chyby jsou zdůrazněné, pokud převýšily hodnotu pro opakovaní řádku udanou v Nastavení"));
+  EditChybyRadek =
+      edit(Panel1, 119, 90, 36,
+           QString::fromUtf8("Chyby jsou zdůrazněné, pokud převýšily hodnotu pro opakovaní řádku udanou v Nastavení"));
   label(Panel1, "Počet chyb v řádku", 16, 94, 119);
   EditChybyLekce = edit(Panel1, 237, 90, 36, QString::fromUtf8("Počet chyb od začátku psaní lekce/souboru"));
   label(Panel1, "- celkem v lekci", 159, 94, 237);
@@ -163,8 +165,9 @@ void TFormHOknoPM::CreateControls() {
   EditDobaPsani = edit(Panel1, 237, 123, 36, QString::fromUtf8("Doba psaní od měřená od začátku lekce/souboru"));
   label(Panel1, "Doba psaní ", 175, 127, 237);
   label(Panel1, "m:s", 277, 127, 318);
-  EditDobaDoKonce = edit(Panel1, 370, 123, 36,
-                         QString::fromUtf8("Odhadovaný čas do konce lekce/souboru - objevi se až po prvních 100 úhozech"));
+  EditDobaDoKonce =
+      edit(Panel1, 370, 123, 36,
+           QString::fromUtf8("Odhadovaný čas do konce lekce/souboru - objevi se až po prvních 100 úhozech"));
   label(Panel1, "Zbývá asi ", 318, 127, 370);
   label(Panel1, "minut do konce ", 412, 127, 509);
 
@@ -192,13 +195,16 @@ void TFormHOknoPM::CreateControls() {
   label(GroupBoxSpeed, "střed", 207, 16, 235, right);
   EditRychlostMax = edit(GroupBoxSpeed, 305, 12, 36, QString::fromUtf8("Maximum z posledních 10 úhozů"));
   label(GroupBoxSpeed, "max.", 280, 16, 305, right);
-  EditRychlostAbsPrumer = edit(GroupBoxSpeed, 441, 12, 36,
-      QString::fromUtf8("Absolutní průměrná rychlost  | Absolutní průměrná rychlost měřená ve správných úhozech za minutu "));
+  EditRychlostAbsPrumer =
+      edit(GroupBoxSpeed, 441, 12, 36,
+           QString::fromUtf8(
+               "Absolutní průměrná rychlost  | Absolutní průměrná rychlost měřená ve správných úhozech za minutu "));
   label(GroupBoxSpeed, "- průměrná", 388, 16, 441, right);
 
   ProgressBarRychlostPrumer = new SpeedBar(GroupBoxSpeed);
   ProgressBarRychlostPrumer->setRange(0, 200);
-  SetHint(ProgressBarRychlostPrumer, QString::fromUtf8("Grafické zobrazení střední rychlosti psaní v úhozech za minutu"));
+  SetHint(ProgressBarRychlostPrumer,
+          QString::fromUtf8("Grafické zobrazení střední rychlosti psaní v úhozech za minutu"));
   placed_.push_back({ProgressBarRychlostPrumer, QRect(12, 57, 481, 9)});
   QFont small = font();
   small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
@@ -281,7 +287,8 @@ void TFormHOknoPM::CreateActions() {
                           QKeySequence(Qt::CTRL | Qt::Key_L), &TFormHOknoPM::ActionLekceExecute);
   ActionOpenFile = NewAction(
       QString::fromUtf8("&Vlastní text"),
-      QString::fromUtf8("Otevři textový soubor s vlastní lekcí | Načíst vlastní textový soubor s Winodows kódováním češtiny"),
+      QString::fromUtf8(
+          "Otevři textový soubor s vlastní lekcí | Načíst vlastní textový soubor s Winodows kódováním češtiny"),
       QKeySequence(Qt::CTRL | Qt::Key_O), &TFormHOknoPM::ActionOpenFileExecute);
   ActionClose = NewAction(QString::fromUtf8("&Konec"), QString::fromUtf8("Finito | Konec prace s programem"),
                           QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormHOknoPM::ActionCloseExecute);

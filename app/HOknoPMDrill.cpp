@@ -217,9 +217,7 @@ void TFormHOknoPM::KonecTextu() {
   }
   PoDialogu();
   switch (result) {
-    case 3:
-      ActionClose->trigger();
-      break;
+    case 3: ActionClose->trigger(); break;
     case 6:
       if (AktLekce.CisloAkt >= 1 && AktLekce.CisloAkt <= PocetLekci - 1) {
         AktLekce.NactiLekci(AktLekce.CisloAkt + 1, AktLekce.QWERTZ);
@@ -229,9 +227,7 @@ void TFormHOknoPM::KonecTextu() {
         ActionOpenFile->trigger();
       }
       break;
-    default:
-      ActionResetLekci->trigger();
-      break;
+    default: ActionResetLekci->trigger(); break;
   }
 }
 
@@ -319,8 +315,10 @@ void TFormHOknoPM::ActionContinueExecute() {
 }
 
 void TFormHOknoPM::ActionMenuPauseContinueExecute() {
-  if (Stop) ActionContinue->trigger();
-  else ActionPause->trigger();
+  if (Stop)
+    ActionContinue->trigger();
+  else
+    ActionPause->trigger();
 }
 
 void TFormHOknoPM::PriDeaktivaci() {
@@ -352,8 +350,10 @@ void TFormHOknoPM::ActionOpenFileExecute() {
   ActionPause->trigger();
   if (!OpenDialogFile) {
     OpenDialogFile = new TOpenDialogFile(this);
-    if (!AktLekce.UzivSoubor.isEmpty()) OpenDialogFile->selectFile(AktLekce.UzivSoubor);
-    else OpenDialogFile->setDirectory(ProgramDir());
+    if (!AktLekce.UzivSoubor.isEmpty())
+      OpenDialogFile->selectFile(AktLekce.UzivSoubor);
+    else
+      OpenDialogFile->setDirectory(ProgramDir());
   }
   const int answer = OpenDialogFile->exec();
   PoDialogu();

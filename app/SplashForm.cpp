@@ -104,7 +104,8 @@ void KresliSplash(QPainter& p, const QRectF& area) {
         p.setPen(QColor(40, 40, 50));
         p.drawText(kr.adjusted(0, -2, 0, 0), Qt::AlignCenter, labels.mid(k, 1));
       }
-      if (home) p.drawLine(QPointF(kr.center().x() - 4, kr.bottom() - 5), QPointF(kr.center().x() + 4, kr.bottom() - 5));
+      if (home)
+        p.drawLine(QPointF(kr.center().x() - 4, kr.bottom() - 5), QPointF(kr.center().x() + 4, kr.bottom() - 5));
     }
   }
   const QRectF space(150, 144 + 4 * pitch, 210, key - 2);

@@ -27,8 +27,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-const std::string kLine = cp1250::FromQString(
-    QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy, když jel večer domů."));
+const std::string kLine =
+    cp1250::FromQString(QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy, když jel večer domů."));
 
 // One printable keystroke through the main window's key handler, with the
 // typing box drawing into its image: correct and wrong keys alternate over a

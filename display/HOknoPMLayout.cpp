@@ -33,8 +33,10 @@ void TFormHOknoPM::UpravRozvrzeni() {
     ~Guard() { flag = false; }
   } guard{VRozvrzeni};
 
-  if (OptionsRec.Speed) ButtonShowSpeedClick();
-  else ButtonNoSpeedClick();
+  if (OptionsRec.Speed)
+    ButtonShowSpeedClick();
+  else
+    ButtonNoSpeedClick();
 
   const QSize box = PaintBoxType->BoxSize();
   const int BW = box.width(), BH = box.height();

@@ -48,7 +48,6 @@ QIcon KreslenaIkona(const Kresba& kresba) {
   return icon;
 }
 
-
 QIcon IkonaDalsi() {
   return KreslenaIkona([](QPainter& p) {
     // A green arrow pointing right.
@@ -83,8 +82,8 @@ QIcon IkonaOpakovat() {
 
     const double uhel = qDegreesToRadians(konec);
     const QPointF bod(stred.x() + r * std::cos(uhel), stred.y() - r * std::sin(uhel));
-    const QPointF smer(std::sin(uhel), std::cos(uhel));    // clockwise tangent
-    const QPointF ven(std::cos(uhel), -std::sin(uhel));    // away from the centre
+    const QPointF smer(std::sin(uhel), std::cos(uhel));  // clockwise tangent
+    const QPointF ven(std::cos(uhel), -std::sin(uhel));  // away from the centre
     QPainterPath hrot;
     hrot.moveTo(bod + smer * 4.2);
     hrot.lineTo(bod - smer * 0.6 + ven * 3.4);

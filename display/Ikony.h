@@ -17,7 +17,7 @@ QPixmap KreslenyObrazek(QSize navrh, int meritko, const Kresba& kresba);
 // state.
 QIcon KreslenaIkona(const Kresba& kresba);
 
-QIcon IkonaDalsi();       // a green arrow to the right: go on
-QIcon IkonaOpakovat();    // a circular arrow: once more
-QIcon IkonaDvere();       // an open door: close or quit
+QIcon IkonaDalsi();             // a green arrow to the right: go on
+QIcon IkonaOpakovat();          // a circular arrow: once more
+QIcon IkonaDvere();             // an open door: close or quit
 QIcon IkonaVyber(bool fajfka);  // a green tick to choose, a red cross to go back

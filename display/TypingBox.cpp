@@ -31,9 +31,7 @@ void TypingBox::Measure(const QFont& font, int charSpace) {
   Invalidate();
 }
 
-QSize TypingBox::BoxSize() const {
-  return QSize(MaxZnakuRadku * SirkaBunky + 2 * LevyOkraj, 6 * VyskaZnaku);
-}
+QSize TypingBox::BoxSize() const { return QSize(MaxZnakuRadku * SirkaBunky + 2 * LevyOkraj, 6 * VyskaZnaku); }
 
 void TypingBox::Invalidate() {
   fullPending_ = true;
@@ -54,8 +52,9 @@ void TypingBox::Open() {
   if (batchDepth_++ > 0) return;
   EnsureImage();
   const QPalette& pal = palette();
-  col_ = {pal.color(QPalette::Base),   pal.color(QPalette::Text),  pal.color(QPalette::Highlight),
-          pal.color(QPalette::HighlightedText), pal.color(QPalette::Dark), pal.color(QPalette::Light),
+  col_ = {pal.color(QPalette::Base),      pal.color(QPalette::Text),
+          pal.color(QPalette::Highlight), pal.color(QPalette::HighlightedText),
+          pal.color(QPalette::Dark),      pal.color(QPalette::Light),
           pal.color(QPalette::Button)};
   painter_ = std::make_unique<QPainter>(&image_);
   canvas_ = std::make_unique<Canvas>(*painter_);
@@ -164,10 +163,9 @@ std::array<QPoint, 11> TypingBox::SpoctiObrysVoziku(int i) const {
   const int H = VyskaZnaku;
   const int t = (H + 1) / 2;
   const int y3 = 3 * VyskaRadku, y5 = 5 * VyskaRadku;
-  return {QPoint(cx - q, y3 - H),      QPoint(cx + q, y3 - H),     QPoint(cx + s, y3),
-          QPoint(cx + s - 1, y3 + t),  QPoint(cx - s + 1, y3 + t), QPoint(cx - s, y3),
-          QPoint(cx - q, y3 - H),      QPoint(cx - s + 1, y5),     QPoint(cx + s - 1, y5),
-          QPoint(cx - s + 1, y5 + 1),  QPoint(cx + s - 1, y5 + 1)};
+  return {QPoint(cx - q, y3 - H),     QPoint(cx + q, y3 - H),     QPoint(cx + s, y3),        QPoint(cx + s - 1, y3 + t),
+          QPoint(cx - s + 1, y3 + t), QPoint(cx - s, y3),         QPoint(cx - q, y3 - H),    QPoint(cx - s + 1, y5),
+          QPoint(cx + s - 1, y5),     QPoint(cx - s + 1, y5 + 1), QPoint(cx + s - 1, y5 + 1)};
 }
 
 void TypingBox::KresliVozik() {
@@ -186,8 +184,10 @@ void TypingBox::KresliVozik() {
   const auto P = SpoctiObrysVoziku(line_.Vozik);
   ObrysVoziku = P;
   const bool caret = OptionsRec.Caret;
-  if (caret) C().Polygon(P.data(), 7);
-  else KresliTecky(line_.Vozik, line_.Vozik, true);
+  if (caret)
+    C().Polygon(P.data(), 7);
+  else
+    KresliTecky(line_.Vozik, line_.Vozik, true);
   C().SetPen(col_.btnShadow, 1);
   C().Line(P[7], P[8]);
   C().Line(P[9], P[10]);

@@ -71,6 +71,4 @@ EnterVysledek Enter(TypingLine& line) {
   return EnterVysledek::RadekHotov;
 }
 
-bool OpakovatRadek(const TOptionsRec& o) {
-  return ChybyRadkuZvyraznit(TypingStats.ChRadek, o);
-}
+bool OpakovatRadek(const TOptionsRec& o) { return ChybyRadkuZvyraznit(TypingStats.ChRadek, o); }

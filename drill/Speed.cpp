@@ -57,8 +57,7 @@ void ZmerRychlost(bool uhoz) {
   s.RychlostMax = historie && lo > 0 ? Orizni(kMsZaMinutu / static_cast<double>(lo)) : 0;
   s.RychlostPrumer = historie && sum > 0 ? Orizni(n * kMsZaMinutu / static_cast<double>(sum)) : 0;
   const int64_t doba = static_cast<int64_t>(s.MsCelkem) + b;
-  s.RychlostAbsPrumer =
-      historie && doba > 0 ? Orizni(s.UhozyOK * kMsZaMinutu / static_cast<double>(doba)) : 0;
+  s.RychlostAbsPrumer = historie && doba > 0 ? Orizni(s.UhozyOK * kMsZaMinutu / static_cast<double>(doba)) : 0;
 
   if (uhoz) {
     s.MsRadek = static_cast<int32_t>(s.MsRadek + b);
@@ -77,9 +76,7 @@ int32_t FrekvenceChyb(int32_t chyby, int32_t uhozy) {
   return Orizni(chyby * 1000.0 / uhozy);
 }
 
-QString FormatDesetiny(int32_t desetiny) {
-  return QString::asprintf("%d,%d", desetiny / 10, desetiny % 10);
-}
+QString FormatDesetiny(int32_t desetiny) { return QString::asprintf("%d,%d", desetiny / 10, desetiny % 10); }
 
 QString FormatDobaPsani(int32_t ms) {
   const int32_t s = ms / 1000;
@@ -103,6 +100,4 @@ int32_t PoziceUkazatele(int32_t prumer, int32_t speedScale) {
   return std::min(prumer, speedScale);
 }
 
-bool ChybyRadkuZvyraznit(int32_t chRadek, const TOptionsRec& o) {
-  return o.ErrIsRep != 0 && chRadek > o.ErrRep;
-}
+bool ChybyRadkuZvyraznit(int32_t chRadek, const TOptionsRec& o) { return o.ErrIsRep != 0 && chRadek > o.ErrRep; }

@@ -9,22 +9,22 @@
 // line counter is also part of its total; a new line zeroes only the line
 // counters.
 struct TTypingStats {
-  int32_t ChRadek;            // errors on the current line
-  int32_t ChCelkem;           // errors since the text was started
-  int32_t RychlostMin;        // keystrokes per minute
+  int32_t ChRadek;      // errors on the current line
+  int32_t ChCelkem;     // errors since the text was started
+  int32_t RychlostMin;  // keystrokes per minute
   int32_t RychlostPrumer;
   int32_t RychlostAbsPrumer;  // correct keystrokes per minute of writing time
   int32_t RychlostMax;
-  int32_t MsRadek;            // writing time of the current line, ms
+  int32_t MsRadek;  // writing time of the current line, ms
   int32_t MsCelkem;
-  int32_t UhozyRadek;         // keystrokes counted on the current line
+  int32_t UhozyRadek;  // keystrokes counted on the current line
   int32_t UhozyCelkem;
-  int32_t UhozyOKRadek;       // correct keystrokes on the current line
+  int32_t UhozyOKRadek;  // correct keystrokes on the current line
   int32_t UhozyOK;
-  int32_t MsMem[32];          // newest keystroke intervals, newest first
-  int32_t MsMemPocet;         // valid entries of MsMem
-  int32_t MsAktualni;         // the interval still open at the last timer update
-  uint32_t TickPosledni;      // tick of the last counted keystroke or reset
+  int32_t MsMem[32];      // newest keystroke intervals, newest first
+  int32_t MsMemPocet;     // valid entries of MsMem
+  int32_t MsAktualni;     // the interval still open at the last timer update
+  uint32_t TickPosledni;  // tick of the last counted keystroke or reset
 };
 
 extern TTypingStats TypingStats;
@@ -47,11 +47,11 @@ struct TypingLine {
   // box shows it as a wrong '?'.
   static constexpr char BezKodu = '\0';
 
-  char Napsano[Kapacita];  // typed text; a space where nothing was typed
-  int Vozik = 0;           // carriage position 0..MaxZnakuRadku
-  char Predloha[Kapacita]; // expected line, a line feed at DelkaPredlohy, NULs after
-  int DelkaPredlohy = 0;   // 0..MaxZnakuRadku
-  bool Stop = false;       // typing stopped: keys are ignored
+  char Napsano[Kapacita];   // typed text; a space where nothing was typed
+  int Vozik = 0;            // carriage position 0..MaxZnakuRadku
+  char Predloha[Kapacita];  // expected line, a line feed at DelkaPredlohy, NULs after
+  int DelkaPredlohy = 0;    // 0..MaxZnakuRadku
+  bool Stop = false;        // typing stopped: keys are ignored
 
   TypingLine() {
     SmazPredlohu();

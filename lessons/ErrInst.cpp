@@ -64,8 +64,7 @@ constexpr int Hustota = 2;
 // main window.
 QWidget* HlavniOkno() {
   if (QWidget* w = QApplication::activeWindow()) {
-    if (w->windowType() != Qt::SplashScreen && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
-      return w;
+    if (w->windowType() != Qt::SplashScreen && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) return w;
   }
   const QWidgetList okna = QApplication::topLevelWidgets();
   for (QWidget* w : okna) {
@@ -239,8 +238,7 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
       std::max(NavrhStahnout.width(), mObycejne.horizontalAdvance(LabelStahnoutVerzi->text()) + 2);
   const int dx = sirkaStahnout - NavrhStahnout.width();
   const int vyskaStahnout = std::max(NavrhStahnout.height(), mObycejne.height());
-  const int sirkaOdkazu =
-      std::max(NavrhOdkaz.width(), mOdkaz.horizontalAdvance(LabelZolinHTTPLink->text()) + 2);
+  const int sirkaOdkazu = std::max(NavrhOdkaz.width(), mOdkaz.horizontalAdvance(LabelZolinHTTPLink->text()) + 2);
   const int vyskaOdkazu = std::max(NavrhOdkaz.height(), mOdkaz.height());
   const QSize tlacitko = BitBtnZavritOkno->sizeHint();
   const int sirkaTlacitka = std::max(NavrhZavrit.width(), tlacitko.width());

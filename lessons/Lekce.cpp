@@ -69,8 +69,7 @@ bool LEKCE::NactiLekci(int cislo, bool qwertz) {
                   QStringLiteral(" Windows zablokovaly přístup k němu. Zkuste restartovat program, eventuálně "
                                  "Windows, popřípadně obnovit instalaci tohoto programu."));
       return false;
-    case textreader::Otevreni::Ok:
-      break;
+    case textreader::Otevreni::Ok: break;
   }
 
   char znacka[32];
@@ -168,8 +167,8 @@ bool LEKCE::NactiSoubor(const QString& jmeno) {
 
   QString zprava;
   if (zkraceno)
-    zprava = QStringLiteral("Řádky delší než ") + QString::number(MaxZnakuRadku) +
-             QStringLiteral(" znaků jsou zkrácené. ");
+    zprava =
+        QStringLiteral("Řádky delší než ") + QString::number(MaxZnakuRadku) + QStringLiteral(" znaků jsou zkrácené. ");
   if (preskoceno) zprava += QStringLiteral("Prázdné řádky byly přeskočené. ");
   if (nahrazeno) zprava += QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly nahrazeny otazníkem. ");
   if (!zprava.isEmpty()) {

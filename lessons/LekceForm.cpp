@@ -81,7 +81,6 @@ constexpr int SirkaKlavesnice = 223;
 constexpr int VyskaKlavesnice = 41;
 constexpr int VelikostPisma = 13;  // pixels, of both groups
 
-
 }  // namespace
 
 int PredvolbaLekce(int cislo) { return cislo >= 1 && cislo <= PocetLekci ? cislo - 1 : 0; }

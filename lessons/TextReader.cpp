@@ -58,9 +58,7 @@ bool CtecRadku::CtiRadek(std::string& radek) {
 bool JePlatneUtf8(std::string_view bajty) {
   std::size_t i = 0;
   const std::size_t n = bajty.size();
-  auto pokracovani = [&](std::size_t k) {
-    return k < n && (static_cast<unsigned char>(bajty[k]) & 0xC0) == 0x80;
-  };
+  auto pokracovani = [&](std::size_t k) { return k < n && (static_cast<unsigned char>(bajty[k]) & 0xC0) == 0x80; };
   while (i < n) {
     const unsigned char b = static_cast<unsigned char>(bajty[i]);
     std::size_t delka;
@@ -84,9 +82,9 @@ bool JePlatneUtf8(std::string_view bajty) {
       if (!pokracovani(i + k)) return false;
       znak = (znak << 6) | (static_cast<unsigned char>(bajty[i + k]) & 0x3F);
     }
-    if (delka == 3 && znak < 0x800) return false;                    // overlong
+    if (delka == 3 && znak < 0x800) return false;  // overlong
     if (delka == 4 && (znak < 0x10000 || znak > 0x10FFFF)) return false;
-    if (znak >= 0xD800 && znak <= 0xDFFF) return false;               // surrogate
+    if (znak >= 0xD800 && znak <= 0xDFFF) return false;  // surrogate
     i += delka;
   }
   return true;
@@ -124,8 +122,7 @@ QString ProstaTypografie(const QString& text) {
       case 0x202F:  // narrow no-break space
         vysledek += QLatin1Char(' ');
         break;
-      default:
-        vysledek += c;
+      default: vysledek += c;
     }
   }
   return vysledek;
@@ -135,14 +132,14 @@ QString ProstaTypografie(const QString& text) {
 
 std::optional<Utf8Text> Utf8NaCp1250(std::string_view obsah) {
   // Plain ASCII reads the same either way; a byte-order mark is above 127.
-  const bool vysoky = std::any_of(obsah.begin(), obsah.end(),
-                                  [](char c) { return static_cast<unsigned char>(c) > 127; });
+  const bool vysoky =
+      std::any_of(obsah.begin(), obsah.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
   if (!vysoky || !JePlatneUtf8(obsah)) return std::nullopt;
   constexpr std::string_view bom = "\xEF\xBB\xBF";
   if (obsah.starts_with(bom)) obsah.remove_prefix(bom.size());
 
-  const QString text = QString::fromUtf8(obsah.data(), static_cast<qsizetype>(obsah.size()))
-                           .normalized(QString::NormalizationForm_C);
+  const QString text =
+      QString::fromUtf8(obsah.data(), static_cast<qsizetype>(obsah.size())).normalized(QString::NormalizationForm_C);
   Utf8Text vysledek;
   vysledek.bajty = cp1250::FromQString(ProstaTypografie(text), '?', &vysledek.nahrazeno);
   return vysledek;

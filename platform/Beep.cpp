@@ -10,8 +10,8 @@ ca_context* Context() {
   static ca_context* ctx = [] {
     ca_context* c = nullptr;
     if (ca_context_create(&c) != CA_SUCCESS) return static_cast<ca_context*>(nullptr);
-    ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Tastovka", CA_PROP_CANBERRA_XDG_THEME_NAME,
-                            "freedesktop", nullptr);
+    ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Tastovka", CA_PROP_CANBERRA_XDG_THEME_NAME, "freedesktop",
+                            nullptr);
     if (ca_context_open(c) != CA_SUCCESS) {
       ca_context_destroy(c);
       return static_cast<ca_context*>(nullptr);

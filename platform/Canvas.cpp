@@ -36,8 +36,10 @@ void Canvas::LineTo(int x, int y) {
     // Straight lines are one rectangle: the points from a up to, not
     // including, b.
     int x0 = a.x(), x1 = b.x(), y0 = a.y(), y1 = b.y();
-    if (a.y() == b.y()) x1 += (x1 > x0) ? -1 : 1;
-    else y1 += (y1 > y0) ? -1 : 1;
+    if (a.y() == b.y())
+      x1 += (x1 > x0) ? -1 : 1;
+    else
+      y1 += (y1 > y0) ? -1 : 1;
     const int l = std::min(x0, x1), r = std::max(x0, x1);
     const int t = std::min(y0, y1), bt = std::max(y0, y1);
     Plot(l - ext, t - ext, r - l + 1 + ext, bt - t + 1 + ext, pen_);
@@ -62,9 +64,7 @@ void Canvas::LineTo(int x, int y) {
   }
 }
 
-void Canvas::FillRect(int left, int top, int right, int bottom) {
-  Plot(left, top, right - left, bottom - top, brush_);
-}
+void Canvas::FillRect(int left, int top, int right, int bottom) { Plot(left, top, right - left, bottom - top, brush_); }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
   const QFontMetrics fm(font_);
@@ -85,7 +85,6 @@ void Canvas::Polygon(const QPoint* points, int count) {
   p_.restore();
   dirty_ |= poly.boundingRect().adjusted(-1, -1, 1, 1);
 }
-
 
 QRect Canvas::TakeDirty() {
   const QRect r = dirty_;

@@ -49,7 +49,8 @@ std::optional<unsigned char> FromUnicode(char32_t ch) {
   if (ch < 0x80) return static_cast<unsigned char>(ch);
   if (ch > 0xFFFF) return std::nullopt;
   const auto& v = T().fromUnicode;
-  const auto it = std::lower_bound(v.begin(), v.end(), std::pair<char16_t, unsigned char>{static_cast<char16_t>(ch), 0});
+  const auto it =
+      std::lower_bound(v.begin(), v.end(), std::pair<char16_t, unsigned char>{static_cast<char16_t>(ch), 0});
   if (it == v.end() || it->first != ch) return std::nullopt;
   return it->second;
 }

@@ -10,8 +10,8 @@
 
 // Raised by IniFile::Save when the file cannot be written; what() names the file.
 class IniFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 // A settings file of the INI kind, read whole into memory and written back
@@ -20,38 +20,37 @@ public:
 // program does not write itself (other sections, keys, comments, blank lines,
 // line ends) is written back exactly as it was read.
 class IniFile {
-public:
-    explicit IniFile(std::string path);
+ public:
+  explicit IniFile(std::string path);
 
-    int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
-    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
-    std::string ReadString(std::string_view section, std::string_view key,
-                           std::string_view def) const;
+  int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
+  bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
 
-    void WriteInteger(std::string_view section, std::string_view key, int32_t value);
-    void WriteBool(std::string_view section, std::string_view key, bool value);
-    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void WriteInteger(std::string_view section, std::string_view key, int32_t value);
+  void WriteBool(std::string_view section, std::string_view key, bool value);
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    bool SectionExists(std::string_view section) const;
-    bool ValueExists(std::string_view section, std::string_view key) const;
+  bool SectionExists(std::string_view section) const;
+  bool ValueExists(std::string_view section, std::string_view key) const;
 
-    // Replaces the file atomically; throws IniFileError when it cannot.
-    void Save();
+  // Replaces the file atomically; throws IniFileError when it cannot.
+  void Save();
 
-    const std::string& Path() const { return path_; }
+  const std::string& Path() const { return path_; }
 
-private:
-    struct Line {
-        std::string text;  // without the line end
-        std::string eol;   // "\r\n", "\n", or "" for a last line without one
-    };
+ private:
+  struct Line {
+    std::string text;  // without the line end
+    std::string eol;   // "\r\n", "\n", or "" for a last line without one
+  };
 
-    void Load();
-    std::optional<std::size_t> FindSection(std::string_view section) const;
-    std::size_t SectionEnd(std::size_t header) const;
-    std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
+  void Load();
+  std::optional<std::size_t> FindSection(std::string_view section) const;
+  std::size_t SectionEnd(std::size_t header) const;
+  std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
 
-    std::string path_;
-    std::vector<Line> lines_;
-    std::string newEol_ = "\r\n";  // line end for lines we add
+  std::string path_;
+  std::vector<Line> lines_;
+  std::string newEol_ = "\r\n";  // line end for lines we add
 };

@@ -16,18 +16,15 @@ int32_t StupenChybZFrekvence(int32_t frekvence) {
 
 QString RadekChyb(int32_t stupen, int32_t cisloAkt) {
   switch (stupen) {
-    case 1:
-      return U("Píšete s malým počtem chyb, což je skvělý základ k dosažení dokonalosti.");
-    case 2:
-      return U("Neděláte sice příliš mnoho chyb, ale přesto by se vyplatilo zvýšit přesnost Vašeho psaní.");
-    case 3:
-      return U("Jste nad hranicí rozumné chybovosti. Zkuste zvýšit přesnost Vašeho psaní.");
-    case 4:
-      return U("Příliš mnoho chyb - zaměřte se hlavně na přesné psaní.");
+    case 1: return U("Píšete s malým počtem chyb, což je skvělý základ k dosažení dokonalosti.");
+    case 2: return U("Neděláte sice příliš mnoho chyb, ale přesto by se vyplatilo zvýšit přesnost Vašeho psaní.");
+    case 3: return U("Jste nad hranicí rozumné chybovosti. Zkuste zvýšit přesnost Vašeho psaní.");
+    case 4: return U("Příliš mnoho chyb - zaměřte se hlavně na přesné psaní.");
     default:
       if (cisloAkt >= 10)
-        return U("Váš počet chyb je zcela neúnosný. Pokud se *opravdu* chcete naučit psát, "
-                 "musíte se zlepšit.");
+        return U(
+            "Váš počet chyb je zcela neúnosný. Pokud se *opravdu* chcete naučit psát, "
+            "musíte se zlepšit.");
       if (cisloAkt >= 1) return U("Každý začátek je těžký :-) Soustřeďte se na přesnost psaní.");
       return U("Děláte mnoho chyb. Místo vlastních souborů cvičte lekce psaní.");
   }
@@ -48,20 +45,17 @@ QString RadekRychlosti(int32_t stupenRychlosti, int32_t stupenChyb, int32_t cisl
   const QString cil = QString::number(t);
   switch (stupenRychlosti) {
     case 1:
-      return stupenChyb <= 2
-                 ? U("Vaše rychlost psaní je špičková vzhledem k lekci. Jen tak dál!")
-                 : U("Honíte se za rychlostí a zapomínáte na kvalitu. Pište raději pomalu, ale bez chyb!");
+      return stupenChyb <= 2 ? U("Vaše rychlost psaní je špičková vzhledem k lekci. Jen tak dál!")
+                             : U("Honíte se za rychlostí a zapomínáte na kvalitu. Pište raději pomalu, ale bez chyb!");
     case 2:
-      return stupenChyb <= 2
-                 ? U("Vaše rychlost psaní je vyhovující. Jste na dobré cestě k dokonalosti.")
-                 : U("Dosahujete slušné rychlosti, ale raději pište pomaleji a bez chyb.");
+      return stupenChyb <= 2 ? U("Vaše rychlost psaní je vyhovující. Jste na dobré cestě k dokonalosti.")
+                             : U("Dosahujete slušné rychlosti, ale raději pište pomaleji a bez chyb.");
     case 3:
-      return stupenChyb == 1
-                 ? U("Píšete mírně nižší rychlostí, než by odpovídalo probírané lekci. Snažte se "
-                     "dosáhnout alespoň ") +
-                       cil + U(" úhozů za minutu.")
-                 : U("Píšete navíc i trochu nižší rychlostí, než by odpovídalo probírané lekci. "
-                     "Čeká Vás ještě hodně práce.");
+      return stupenChyb == 1 ? U("Píšete mírně nižší rychlostí, než by odpovídalo probírané lekci. Snažte se "
+                                 "dosáhnout alespoň ") +
+                                   cil + U(" úhozů za minutu.")
+                             : U("Píšete navíc i trochu nižší rychlostí, než by odpovídalo probírané lekci. "
+                                 "Čeká Vás ještě hodně práce.");
     default: {
       QString radek;
       if (cisloAkt < 0) radek += U("Cvičení vlastních lekcí se hodí pouze pro zkušené písaře. ");
@@ -127,8 +121,7 @@ bool JenCastLekce(int32_t uhozyCelkem, int32_t uhozuVLekci) {
          static_cast<long double>(uhozuVLekci) * static_cast<long double>(podil);
 }
 
-THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& aktSoubor,
-                   int32_t uhozuVLekci) {
+THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& aktSoubor, int32_t uhozuVLekci) {
   THodnoceni h;
 
   if (cisloAkt >= 1) {

@@ -44,8 +44,7 @@ struct THodnoceni {
 // Grades the finished text. cisloAkt: 1..44 built-in lesson, -1 own file,
 // 0 nothing; aktSoubor: path of the own file; uhozuVLekci: keystrokes the
 // whole text holds (each line's length + 1).
-THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& aktSoubor,
-                   int32_t uhozuVLekci);
+THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& aktSoubor, int32_t uhozuVLekci);
 
 // Pieces of the grading that are also useful on their own.
 int32_t FrekvenceChybPromile(int32_t chCelkem, int32_t uhozyCelkem);

@@ -50,7 +50,6 @@ constexpr int VyskaKlienta = 373;
 
 }  // namespace
 
-
 TFormKonec::TFormKonec(QWidget* owner) : QDialog(owner) {
   FormKonec = this;
   VytvorOvladace();

@@ -64,4 +64,3 @@ class TFormKonec : public QDialog {
 
 // The report while it exists.
 extern TFormKonec* FormKonec;
-

@@ -8,20 +8,20 @@ class IniFile;
 // initialisers are the values the program starts with; LoadOptions then
 // replaces every field from the settings file.
 struct TOptionsRec {
-    int32_t CharSpace = 1;   // extra pixels between characters, 0..15
-    bool ErrorBeep = true;   // signal a wrong keystroke
-    bool Caret = true;       // draw the carriage marker
-    bool Speed = true;       // show the typing-speed group
-    int32_t SpeedScale = 200;  // top of the speed gauge: 200, 400 or 600
-    int32_t CloseQuery = 2;  // 0 close at once, 1 ask with Yes focused, 2 ask with No focused
-    bool IsMaximized = false;  // main window was maximized at the last close
-    int32_t Sound = 0;       // error signal: 0 speaker .. 5 default sound
-    int32_t ErrRep = 1;      // a line with more errors than this is given again
-    int32_t ErrIsRep = 1;    // line repetition on (1) or off (0)
-    bool MoveOnError = true; // the carriage moves on after a wrong keystroke
-    bool AutoStop = true;    // stop typing when another application is activated
+  int32_t CharSpace = 1;     // extra pixels between characters, 0..15
+  bool ErrorBeep = true;     // signal a wrong keystroke
+  bool Caret = true;         // draw the carriage marker
+  bool Speed = true;         // show the typing-speed group
+  int32_t SpeedScale = 200;  // top of the speed gauge: 200, 400 or 600
+  int32_t CloseQuery = 2;    // 0 close at once, 1 ask with Yes focused, 2 ask with No focused
+  bool IsMaximized = false;  // main window was maximized at the last close
+  int32_t Sound = 0;         // error signal: 0 speaker .. 5 default sound
+  int32_t ErrRep = 1;        // a line with more errors than this is given again
+  int32_t ErrIsRep = 1;      // line repetition on (1) or off (0)
+  bool MoveOnError = true;   // the carriage moves on after a wrong keystroke
+  bool AutoStop = true;      // stop typing when another application is activated
 
-    bool operator==(const TOptionsRec&) const = default;
+  bool operator==(const TOptionsRec&) const = default;
 };
 
 extern TOptionsRec OptionsRec;

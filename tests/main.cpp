@@ -1,5 +1,5 @@
-#include "app/Application.h"
 #include <gtest/gtest.h>
+#include "app/Application.h"
 
 // One application object for the whole suite: widget tests need it, and the
 // offscreen platform keeps them independent of a display.

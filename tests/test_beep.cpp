@@ -11,9 +11,14 @@ TEST(BeepTest, KindsMapToThemeSoundsAndOthersPlayNothing) {
   struct Case {
     int sound;
     const char* event;
-  } cases[] = {{0, "bell"},           {1, "dialog-information"}, {2, "dialog-warning"},
-               {3, "dialog-error"},   {4, "window-question"},    {5, "message"},
-               {-1, nullptr},         {6, nullptr}};
+  } cases[] = {{0, "bell"},
+               {1, "dialog-information"},
+               {2, "dialog-warning"},
+               {3, "dialog-error"},
+               {4, "window-question"},
+               {5, "message"},
+               {-1, nullptr},
+               {6, nullptr}};
   for (const Case& c : cases) {
     const char* got = ZvukovaUdalost(c.sound);
     if (c.event) {

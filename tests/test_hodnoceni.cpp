@@ -49,8 +49,7 @@ std::string RadekRychlosti(const THodnoceni& h) {
 }
 
 const char* const kChyby1 = "Píšete s malým počtem chyb, což je skvělý základ k dosažení dokonalosti.";
-const char* const kChyby2 =
-    "Neděláte sice příliš mnoho chyb, ale přesto by se vyplatilo zvýšit přesnost Vašeho psaní.";
+const char* const kChyby2 = "Neděláte sice příliš mnoho chyb, ale přesto by se vyplatilo zvýšit přesnost Vašeho psaní.";
 const char* const kChyby3 = "Jste nad hranicí rozumné chybovosti. Zkuste zvýšit přesnost Vašeho psaní.";
 const char* const kChyby4 = "Příliš mnoho chyb - zaměřte se hlavně na přesné psaní.";
 const char* const kChyby5Pokrocily =
@@ -59,13 +58,11 @@ const char* const kChyby5Zacatek = "Každý začátek je těžký :-) Soustřeď
 const char* const kChyby5Soubor = "Děláte mnoho chyb. Místo vlastních souborů cvičte lekce psaní.";
 
 const char* const kDopPrejit = "Můžete s klidem přejít k následujícímu cvičení.";
-const char* const kDopMohli =
-    "Mohli byste sice přejít k další lekci, ale doporučuji Vám zopakovat si tohle cvičení.";
+const char* const kDopMohli = "Mohli byste sice přejít k další lekci, ale doporučuji Vám zopakovat si tohle cvičení.";
 const char* const kDopPredcasny =
     "Přechod k další lekci by byl asi předčasný. Uděláte lépe, když si zopakujte tohle cvičení.";
 const char* const kDopZopakujte = "Určitě si zopakujte poslední cvičení.";
-const char* const kPosledniLekce =
-    "Skončili jste poslední lekci. Můžete se však dál cvičit na vlastních souborech.";
+const char* const kPosledniLekce = "Skončili jste poslední lekci. Můžete se však dál cvičit na vlastních souborech.";
 
 // ---------------------------------------------------------------------------
 
@@ -82,8 +79,8 @@ TEST(HodnoceniFrekvence, PerMilleTextGradeAndLine) {
       {3, 200, 15, "1,5", 2, kChyby2},
       {1, 3, 333, "33,3", 5, kChyby5Pokrocily},
       {0, 0, 0, "0,0", 1, kChyby1},
-      {7, 0, 0, "0,0", 1, kChyby1},            // no keystrokes: no division
-      {2, 1999, 1, "0,1", 1, kChyby1},         // 2000/1999 truncates to 1
+      {7, 0, 0, "0,0", 1, kChyby1},     // no keystrokes: no division
+      {2, 1999, 1, "0,1", 1, kChyby1},  // 2000/1999 truncates to 1
       {10, 1000, 10, "1,0", 1, kChyby1},
       {11, 1000, 11, "1,1", 2, kChyby2},
       {20, 1000, 20, "2,0", 2, kChyby2},
@@ -116,8 +113,8 @@ TEST(HodnoceniFrekvence, GradeFiveWordingDependsOnWhatIsLoaded) {
     int32_t cisloAkt;
     const char* radek;
   } cases[] = {
-      {44, kChyby5Pokrocily}, {10, kChyby5Pokrocily}, {9, kChyby5Zacatek}, {1, kChyby5Zacatek},
-      {0, kChyby5Soubor},     {-1, kChyby5Soubor},
+      {44, kChyby5Pokrocily}, {10, kChyby5Pokrocily}, {9, kChyby5Zacatek},
+      {1, kChyby5Zacatek},    {0, kChyby5Soubor},     {-1, kChyby5Soubor},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cisloAkt);
@@ -136,14 +133,8 @@ TEST(HodnoceniDoba, HoursMinutesSeconds) {
     int32_t ms;
     const char* text;
   } cases[] = {
-      {0, "00:00:00"},
-      {999, "00:00:00"},
-      {59999, "00:00:59"},
-      {3723000, "01:02:03"},
-      {3723999, "01:02:03"},
-      {86399000, "23:59:59"},
-      {360000000, "100:00:00"},
-      {360062999, "100:01:02"},
+      {0, "00:00:00"},       {999, "00:00:00"},      {59999, "00:00:59"},      {3723000, "01:02:03"},
+      {3723999, "01:02:03"}, {86399000, "23:59:59"}, {360000000, "100:00:00"}, {360062999, "100:01:02"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ms);
@@ -156,14 +147,10 @@ TEST(HodnoceniRychlost, KeystrokesPerMinuteTruncated) {
   const struct {
     int32_t uhozy, ms, rychlost;
   } cases[] = {
-      {500, 300000, 100},
-      {120, 72000, 100},  // 1.2 minutes is a double just below 1.2
-      {52, 45000, 69},
-      {1, 600, 99},       // a hundredth of a minute rounds up, so 100 falls to 99
-      {100, 60, 0},       // 60 ms is too short to measure
-      {100, 61, 98360},
-      {0, 300000, 0},
-      {6000, 3600000, 100},
+      {500, 300000, 100}, {120, 72000, 100},  // 1.2 minutes is a double just below 1.2
+      {52, 45000, 69},    {1, 600, 99},       // a hundredth of a minute rounds up, so 100 falls to 99
+      {100, 60, 0},                           // 60 ms is too short to measure
+      {100, 61, 98360},   {0, 300000, 0},    {6000, 3600000, 100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.uhozy << " in " << c.ms << " ms");
@@ -197,8 +184,7 @@ TEST(HodnoceniCil, TargetByLesson) {
   const struct {
     int32_t cisloAkt, cil;
   } cases[] = {
-      {0, 50},   {1, 50},    {9, 50},    {10, 70},   {21, 70},   {22, 100},
-      {32, 100}, {33, 130},  {44, 130},  {-1, 130},
+      {0, 50}, {1, 50}, {9, 50}, {10, 70}, {21, 70}, {22, 100}, {32, 100}, {33, 130}, {44, 130}, {-1, 130},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cisloAkt);
@@ -235,8 +221,7 @@ TEST(HodnoceniStupenRychlosti, SpeedLineByBothGrades) {
   const RychlostRadekCase cases[] = {
       {15, 0, 105, "Vaše rychlost psaní je špičková vzhledem k lekci. Jen tak dál!"},
       {15, 20, 105, "Vaše rychlost psaní je špičková vzhledem k lekci. Jen tak dál!"},
-      {15, 21, 105,
-       "Honíte se za rychlostí a zapomínáte na kvalitu. Pište raději pomalu, ale bez chyb!"},
+      {15, 21, 105, "Honíte se za rychlostí a zapomínáte na kvalitu. Pište raději pomalu, ale bez chyb!"},
       {15, 20, 70, "Vaše rychlost psaní je vyhovující. Jste na dobré cestě k dokonalosti."},
       {15, 21, 70, "Dosahujete slušné rychlosti, ale raději pište pomaleji a bez chyb."},
       {15, 0, 69,
@@ -283,9 +268,8 @@ TEST(HodnoceniUpozorneni, PartialTextBorders) {
     int32_t uhozy, vLekci;
     bool upozorneni;
   } cases[] = {
-      {189, 200, true}, {190, 200, false}, {191, 200, false}, {190, 201, true},
-      {191, 201, false}, {250, 200, false}, {0, 200, true},   {0, 0, false},
-      {18, 20, true},   {19, 20, false},
+      {189, 200, true},  {190, 200, false}, {191, 200, false}, {190, 201, true}, {191, 201, false},
+      {250, 200, false}, {0, 200, true},    {0, 0, false},     {18, 20, true},   {19, 20, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.uhozy << " of " << c.vLekci);
@@ -383,17 +367,10 @@ TEST(HodnoceniTexty, RecommendationBoldLastAndButtonState) {
     const char* doporuceni;
     bool povoleno;
   } cases[] = {
-      {0, 70, 1, 2, kDopPrejit, true},
-      {15, 105, 2, 1, kDopPrejit, true},
-      {0, 69, 1, 3, kDopMohli, true},
-      {15, 53, 2, 3, kDopMohli, true},
-      {0, 52, 1, 4, kDopPredcasny, true},
-      {25, 105, 3, 1, kDopPredcasny, true},
-      {25, 35, 3, 4, kDopPredcasny, true},
-      {35, 105, 4, 1, kDopZopakujte, false},
-      {41, 105, 5, 1, kDopZopakujte, false},
-      {0, 34, 1, 5, kDopZopakujte, false},
-      {25, 34, 3, 5, kDopZopakujte, false},
+      {0, 70, 1, 2, kDopPrejit, true},     {15, 105, 2, 1, kDopPrejit, true},     {0, 69, 1, 3, kDopMohli, true},
+      {15, 53, 2, 3, kDopMohli, true},     {0, 52, 1, 4, kDopPredcasny, true},    {25, 105, 3, 1, kDopPredcasny, true},
+      {25, 35, 3, 4, kDopPredcasny, true}, {35, 105, 4, 1, kDopZopakujte, false}, {41, 105, 5, 1, kDopZopakujte, false},
+      {0, 34, 1, 5, kDopZopakujte, false}, {25, 34, 3, 5, kDopZopakujte, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ch << " errors, A " << c.a);

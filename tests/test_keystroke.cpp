@@ -51,14 +51,9 @@ TEST_F(KeystrokeLine, FirstKeyIsJudgedByteForByte) {
     bool chyba;
   };
   const std::vector<Case> cases{
-      {"Auto", 'A', false},
-      {"Auto", 'a', true},
-      {"auto", 'A', true},
-      {" a", ' ', false},
-      {" a", '_', true},
-      {"řeka", 248, false},  // ř in the code page
-      {"řeka", 'r', true},
-      {"Řeka", 248, true},   // Ř is 216
+      {"Auto", 'A', false}, {"Auto", 'a', true}, {"auto", 'A', true},
+      {" a", ' ', false},   {" a", '_', true},   {"řeka", 248, false},  // ř in the code page
+      {"řeka", 'r', true},  {"Řeka", 248, true},                        // Ř is 216
       {"ěšč", 0xEC, false},
   };
   for (const Case& c : cases) {
@@ -306,15 +301,13 @@ TEST_F(KeystrokeLine, LineIsRepeatedWhenItsErrorsExceedTheLimit) {
     bool opakovat;
   };
   const std::vector<Case> cases{
-      {1, 1, 0, 0, false}, {1, 1, 1, 0, false}, {1, 1, 2, 0, true},
-      {1, 1, 1, 1, true},  // an early Enter counts like any error
-      {1, 0, 0, 0, false}, {1, 0, 0, 1, true},  {1, 0, 1, 0, true},
-      {0, 1, 5, 0, false}, {0, 0, 1, 1, false},
+      {1, 1, 0, 0, false}, {1, 1, 1, 0, false}, {1, 1, 2, 0, true}, {1, 1, 1, 1, true},  // an early Enter counts like
+                                                                                         // any error
+      {1, 0, 0, 0, false}, {1, 0, 0, 1, true},  {1, 0, 1, 0, true}, {0, 1, 5, 0, false}, {0, 0, 1, 1, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "ErrIsRep " << c.errIsRep << ", ErrRep " << c.errRep
-                                    << ", wrong keys " << c.chybneZnaky << ", early Enters "
-                                    << c.brzkeEntery);
+    SCOPED_TRACE(testing::Message() << "ErrIsRep " << c.errIsRep << ", ErrRep " << c.errRep << ", wrong keys "
+                                    << c.chybneZnaky << ", early Enters " << c.brzkeEntery);
     NulujStatistiku();
     Predloha(QStringLiteral("ab"));
     line.SmazNapsano();

@@ -46,10 +46,17 @@ TEST(LekceForm, LessonItemsCarryTheirExactTexts) {
   EXPECT_EQ(f.RadioGroupCisloLekce->title(), U("Lekce pro nácvik psaní"));
 
   const std::pair<int, const char*> pripady[] = {
-      {0, " 1: d f j k"},          {7, " 8: o . "},        {10, "11: t"},
-      {13, "14: OPAKOVANÍ"},       {16, "17: m"},          {25, "26: Pr.VELKÁ"},
-      {36, "37: OP. ěščřáéí"},     {40, "41: ď ť ň ó        "}, {41, "42: Š Ď Ž       "},
-      {42, "43: ? : ! / ( )      "}, {43, "44: 0..9 % - "},
+      {0, " 1: d f j k"},
+      {7, " 8: o . "},
+      {10, "11: t"},
+      {13, "14: OPAKOVANÍ"},
+      {16, "17: m"},
+      {25, "26: Pr.VELKÁ"},
+      {36, "37: OP. ěščřáéí"},
+      {40, "41: ď ť ň ó        "},
+      {41, "42: Š Ď Ž       "},
+      {42, "43: ? : ! / ( )      "},
+      {43, "44: 0..9 % - "},
   };
   for (const auto& [i, text] : pripady) {
     ASSERT_NE(f.RadioGroupCisloLekce->Item(i), nullptr);

@@ -33,9 +33,7 @@ struct Zprava {
   bool operator==(const Zprava&) const = default;
 };
 
-void PrintTo(const Zprava& z, std::ostream* os) {
-  *os << (z.jeChyba ? "problem: " : "info: ") << z.text.toStdString();
-}
+void PrintTo(const Zprava& z, std::ostream* os) { *os << (z.jeChyba ? "problem: " : "info: ") << z.text.toStdString(); }
 
 const QString kRadaNaKonci = U("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v HELPu.");
 const QString kZkraceno = U("Řádky delší než 69 znaků jsou zkrácené. ");
@@ -153,22 +151,22 @@ TEST_P(ReaderKusy, ReadsPiecesWithTheEndFlag) {
 INSTANTIATE_TEST_SUITE_P(
     Reader, ReaderKusy,
     ::testing::Values(
-        KusyPripad{"Empty", "", {}},
-        KusyPripad{"LastLineWithoutEnd", "ab\ncd", {{"ab\n", false}, {"cd", true}}},
+        KusyPripad{"Empty", "", {}}, KusyPripad{"LastLineWithoutEnd", "ab\ncd", {{"ab\n", false}, {"cd", true}}},
         KusyPripad{"LastLineWithEnd", "ab\ncd\n", {{"ab\n", false}, {"cd\n", false}}},
         KusyPripad{"EmptyLine", "a\n\nb\n", {{"a\n", false}, {"\n", false}, {"b\n", false}}},
         KusyPripad{"CrDroppedEverywhere", "a\r\nb\rc\r\r\n\rd", {{"a\n", false}, {"bc\n", false}, {"d", true}}},
         KusyPripad{"CtrlZEndsTheText", std::string("ab\ncd\x1a") + "ef\n", {{"ab\n", false}, {"cd", true}}},
         KusyPripad{"CtrlZAfterLineEnd", std::string("ab\n\x1a") + "ef\n", {{"ab\n", false}}},
-        KusyPripad{"Line300", Krat(254, 'a') + Krat(46, 'b') + "\n",
-                   {{Krat(254, 'a'), false}, {Krat(46, 'b') + "\n", false}}},
+        KusyPripad{
+            "Line300", Krat(254, 'a') + Krat(46, 'b') + "\n", {{Krat(254, 'a'), false}, {Krat(46, 'b') + "\n", false}}},
         // The line end is part of the piece: 253 characters and LF fit, 254
         // do not, and the LF left over comes back as an empty line.
         KusyPripad{"Line253", Krat(253, 'a') + "\n", {{Krat(253, 'a') + "\n", false}}},
         KusyPripad{"Line254", Krat(254, 'a') + "\nb", {{Krat(254, 'a'), false}, {"\n", false}, {"b", true}}},
         // A full piece stops reading, so the flag waits for the next read.
         KusyPripad{"FullPieceAtTheEnd", Krat(254, 'a'), {{Krat(254, 'a'), false}}},
-        KusyPripad{"PiecesCountedWithoutCr", [] {
+        KusyPripad{"PiecesCountedWithoutCr",
+                   [] {
                      std::string s;
                      for (int i = 0; i < 254; ++i) s += "x\r";
                      return s + "yz\n";
@@ -201,22 +199,22 @@ TEST(ReaderUtf8, ValidityCheck) {
   const std::vector<std::pair<std::string, bool>> pripady = {
       {"", true},
       {"plain ascii\n", true},
-      {"\xc4\x8d", true},                          // č
-      {"\xe2\x80\x9e", true},                      // „
-      {"\xf0\x9f\x98\x80", true},                  // an emoji, four bytes
-      {"\xef\xbb\xbf", true},                      // byte-order mark
-      {"\xc4", false},                             // cut short
-      {"\xe2\x80", false},                         // cut short
-      {"\x80", false},                             // continuation without lead
-      {"\xc0\xaf", false},                         // overlong '/'
-      {"\xc1\xbf", false},                         // overlong
-      {"\xe0\x80\xaf", false},                     // overlong, three bytes
-      {"\xf0\x8f\xbf\xbf", false},                 // overlong, four bytes
-      {"\xed\xa0\x80", false},                     // surrogate
-      {"\xf4\x90\x80\x80", false},                 // above U+10FFFF
-      {"\xf8\x88\x80\x80\x80", false},             // five-byte form
-      {"\xc4\x41", false},                         // lead followed by ASCII
-      {W("Příliš žluťoučký kůň"), false},         // Windows-1250 text
+      {"\xc4\x8d", true},                  // č
+      {"\xe2\x80\x9e", true},              // „
+      {"\xf0\x9f\x98\x80", true},          // an emoji, four bytes
+      {"\xef\xbb\xbf", true},              // byte-order mark
+      {"\xc4", false},                     // cut short
+      {"\xe2\x80", false},                 // cut short
+      {"\x80", false},                     // continuation without lead
+      {"\xc0\xaf", false},                 // overlong '/'
+      {"\xc1\xbf", false},                 // overlong
+      {"\xe0\x80\xaf", false},             // overlong, three bytes
+      {"\xf0\x8f\xbf\xbf", false},         // overlong, four bytes
+      {"\xed\xa0\x80", false},             // surrogate
+      {"\xf4\x90\x80\x80", false},         // above U+10FFFF
+      {"\xf8\x88\x80\x80\x80", false},     // five-byte form
+      {"\xc4\x41", false},                 // lead followed by ASCII
+      {W("Příliš žluťoučký kůň"), false},  // Windows-1250 text
   };
   for (const auto& [bajty, platne] : pripady)
     EXPECT_EQ(textreader::JePlatneUtf8(bajty), platne) << testing::PrintToString(bajty);
@@ -244,26 +242,39 @@ TEST_P(ReaderUtf8Prevod, ConvertsToWhatTheKeyboardTypes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reader, ReaderUtf8Prevod,
-    ::testing::Values(
-        Utf8Pripad{"AsciiOnlyIsLeftAlone", "abc\n", std::nullopt, false},
-        Utf8Pripad{"Cp1250BytesAreLeftAlone", W("žluťoučký\n"), std::nullopt, false},
-        Utf8Pripad{"BomIsDropped", "\xef\xbb\xbf" "abc\n", std::string("abc\n"), false},
-        Utf8Pripad{"Precomposed", "\xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd", W("žluťoučký"), false},
-        Utf8Pripad{"CombiningCaronAndAcute", "c\xcc\x8c" "erve" "n" "y\xcc\x81" " R\xcc\x8c",
-                   W("červený Ř"), false},
-        Utf8Pripad{"CzechQuotes", "\xe2\x80\x9e" "Ahoj\xe2\x80\x9c \xe2\x80\x9a" "a\xe2\x80\x98",
-                   std::string("\"Ahoj\" 'a'"), false},
-        Utf8Pripad{"OtherQuotes", "\xe2\x80\x9dx\xe2\x80\x99 \xc2\xab" "y\xc2\xbb", std::string("\"x' \"y\""),
-                   false},
-        Utf8Pripad{"DashesEllipsisNoBreakSpace",
-                   "a \xe2\x80\x93 b \xe2\x80\x94 c\xe2\x80\xa6 d\xc2\xa0" "e", std::string("a - b - c... d e"),
-                   false},
-        Utf8Pripad{"EuroHasAByte", "\xe2\x82\xac \xc5\xbe", W("€ ž"), false},
-        Utf8Pripad{"NoWindows1250Form", "\xc5\xa1ipka \xe2\x86\x92 ven \xf0\x9f\x98\x80", W("šipka ? ven ?"),
-                   true},
-        Utf8Pripad{"LoneCombiningMark", "x\xcc\x8c", std::string("x?"), true},
-        Utf8Pripad{"ControlBytesPassThrough", "a\r\n\xc3\xa1\x1a", std::string("a\r\n\xe1\x1a"), false},
-        Utf8Pripad{"InvalidAfterValid", "\xc4\x8d \xe8", std::nullopt, false}),
+    ::testing::Values(Utf8Pripad{"AsciiOnlyIsLeftAlone", "abc\n", std::nullopt, false},
+                      Utf8Pripad{"Cp1250BytesAreLeftAlone", W("žluťoučký\n"), std::nullopt, false},
+                      Utf8Pripad{"BomIsDropped",
+                                 "\xef\xbb\xbf"
+                                 "abc\n",
+                                 std::string("abc\n"), false},
+                      Utf8Pripad{"Precomposed", "\xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd", W("žluťoučký"), false},
+                      Utf8Pripad{"CombiningCaronAndAcute",
+                                 "c\xcc\x8c"
+                                 "erve"
+                                 "n"
+                                 "y\xcc\x81"
+                                 " R\xcc\x8c",
+                                 W("červený Ř"), false},
+                      Utf8Pripad{"CzechQuotes",
+                                 "\xe2\x80\x9e"
+                                 "Ahoj\xe2\x80\x9c \xe2\x80\x9a"
+                                 "a\xe2\x80\x98",
+                                 std::string("\"Ahoj\" 'a'"), false},
+                      Utf8Pripad{"OtherQuotes",
+                                 "\xe2\x80\x9dx\xe2\x80\x99 \xc2\xab"
+                                 "y\xc2\xbb",
+                                 std::string("\"x' \"y\""), false},
+                      Utf8Pripad{"DashesEllipsisNoBreakSpace",
+                                 "a \xe2\x80\x93 b \xe2\x80\x94 c\xe2\x80\xa6 d\xc2\xa0"
+                                 "e",
+                                 std::string("a - b - c... d e"), false},
+                      Utf8Pripad{"EuroHasAByte", "\xe2\x82\xac \xc5\xbe", W("€ ž"), false},
+                      Utf8Pripad{"NoWindows1250Form", "\xc5\xa1ipka \xe2\x86\x92 ven \xf0\x9f\x98\x80",
+                                 W("šipka ? ven ?"), true},
+                      Utf8Pripad{"LoneCombiningMark", "x\xcc\x8c", std::string("x?"), true},
+                      Utf8Pripad{"ControlBytesPassThrough", "a\r\n\xc3\xa1\x1a", std::string("a\r\n\xe1\x1a"), false},
+                      Utf8Pripad{"InvalidAfterValid", "\xc4\x8d \xe8", std::nullopt, false}),
     [](const ::testing::TestParamInfo<Utf8Pripad>& i) { return std::string(i.param.nazev); });
 
 // --------------------------------------------------------- lesson files
@@ -289,8 +300,7 @@ TEST_F(ReaderSoubory, LessonFileFollowsNumberAndVariant) {
     std::string soubor;
   };
   const std::vector<Pripad> pripady = {
-      {11, true, "A"},  {11, false, "A"},  {12, true, "BZ"}, {12, false, "BY"},
-      {23, true, "C"},  {23, false, "C"},
+      {11, true, "A"}, {11, false, "A"}, {12, true, "BZ"}, {12, false, "BY"}, {23, true, "C"}, {23, false, "C"},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(testing::Message() << "lesson " << p.cislo << (p.qwertz ? " QWERTZ" : " QWERTY"));
@@ -342,29 +352,41 @@ INSTANTIATE_TEST_SUITE_P(
     Reader, ReaderLekce,
     ::testing::Values(
         LekcePripad{"RemarksBeforeAndAfter",
-                    "poznamka\r\n$LEKCE:01\r\nNadpis\r\nfff jjj\r\nddd kkk\r\n\r\npoznamka za lekci\r\n", 1,
-                    "Nadpis", {"fff jjj", "ddd kkk"}},
+                    "poznamka\r\n$LEKCE:01\r\nNadpis\r\nfff jjj\r\nddd kkk\r\n\r\npoznamka za lekci\r\n",
+                    1,
+                    "Nadpis",
+                    {"fff jjj", "ddd kkk"}},
         LekcePripad{"MarkerWithTextAfterDigits", "$LEKCE:07 Prstoklad\nNadpis\nasdf\n", 7, "Nadpis", {"asdf"}},
-        LekcePripad{"OneDigitIsNotTheMarker", "$LEKCE:5\nspatne\nxx\n\n$LEKCE:05\nNadpis 5\nyy\n", 5, "Nadpis 5",
-                    {"yy"}},
+        LekcePripad{
+            "OneDigitIsNotTheMarker", "$LEKCE:5\nspatne\nxx\n\n$LEKCE:05\nNadpis 5\nyy\n", 5, "Nadpis 5", {"yy"}},
         LekcePripad{"FirstMatchWins", "$LEKCE:03\nPrvni\na\n\n$LEKCE:03\nDruha\nb\n", 3, "Prvni", {"a"}},
         LekcePripad{"AnyOrder", "$LEKCE:09\nDevet\na\n\n$LEKCE:04\nCtyri\nb\n", 4, "Ctyri", {"b"}},
         LekcePripad{"NextMarkerEnds", "$LEKCE:01\nH\na\nb\n$LEKCE:02\nH2\nc\n", 1, "H", {"a", "b"}},
         LekcePripad{"LastLesson", "$LEKCE:01\nH\na\n$LEKCE:02\nH2\nc\n", 2, "H2", {"c"}},
         LekcePripad{"LastLineWithoutLineEnd", "$LEKCE:01\r\nH\r\na\r\nb", 1, "H", {"a", "b"}},
-        LekcePripad{"Length69StaysAnd70IsCut", "$LEKCE:01\nH\n" + Krat(69, 'a') + "\n" + Krat(69, 'b') + "c\n" +
-                        Krat(100, 'd') + "\n",
-                    1, "H", {Krat(69, 'a'), Krat(69, 'b'), Krat(69, 'd')}},
-        LekcePripad{"TrailingSpacesStayTabGoes", "$LEKCE:01\nH\nab  \ncd\t\n   \nx\ty\n", 1, "H",
+        LekcePripad{"Length69StaysAnd70IsCut",
+                    "$LEKCE:01\nH\n" + Krat(69, 'a') + "\n" + Krat(69, 'b') + "c\n" + Krat(100, 'd') + "\n",
+                    1,
+                    "H",
+                    {Krat(69, 'a'), Krat(69, 'b'), Krat(69, 'd')}},
+        LekcePripad{"TrailingSpacesStayTabGoes",
+                    "$LEKCE:01\nH\nab  \ncd\t\n   \nx\ty\n",
+                    1,
+                    "H",
                     {"ab  ", "cd", "   ", "x\ty"}},
         LekcePripad{"BareCrRunsLinesTogether", "$LEKCE:01\r\nH\r\na\rb\rc\r\n", 1, "H", {"abc"}},
         LekcePripad{"CtrlZEndsTheFile", std::string("$LEKCE:01\nH\na\n\x1a") + "b\n", 1, "H", {"a"}},
         LekcePripad{"CtrlZInsideALine", std::string("$LEKCE:01\nH\na\x1a") + "b\nc\n", 1, "H", {"a"}},
-        LekcePripad{"Heading100AndLine300", "$LEKCE:01\n" + Krat(100, 'h') + "\n" + Krat(254, 'a') +
-                        Krat(46, 'b') + "\nc\n",
-                    1, Krat(100, 'h'), {Krat(69, 'a'), Krat(46, 'b'), "c"}},
-        LekcePripad{"CzechBytesStay", "$LEKCE:01\n" + W("Háčky a čárky") + "\n" + W("žluťoučký kůň") + "\n", 1,
-                    W("Háčky a čárky"), {W("žluťoučký kůň")}},
+        LekcePripad{"Heading100AndLine300",
+                    "$LEKCE:01\n" + Krat(100, 'h') + "\n" + Krat(254, 'a') + Krat(46, 'b') + "\nc\n",
+                    1,
+                    Krat(100, 'h'),
+                    {Krat(69, 'a'), Krat(46, 'b'), "c"}},
+        LekcePripad{"CzechBytesStay",
+                    "$LEKCE:01\n" + W("Háčky a čárky") + "\n" + W("žluťoučký kůň") + "\n",
+                    1,
+                    W("Háčky a čárky"),
+                    {W("žluťoučký kůň")}},
         LekcePripad{"MarkerThatIsAPrefixOfAnother", "$LEKCE:1\nx\nx\n\n$LEKCE:10\nH10\nz\n", 10, "H10", {"z"}}),
     [](const ::testing::TestParamInfo<LekcePripad>& i) { return std::string(i.param.nazev); });
 
@@ -425,8 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků.", true,
                       "Nadpis"},
         SelhaniPripad{"MarkerIsLastLineWithEnd", "$LEKCE:02\r\n", 2,
-                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků.", true,
-                      ""},
+                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků.", true, ""},
         SelhaniPripad{"HeadingThenLineOfControls", "$LEKCE:02\nNadpis\n\t\x01\nabc\n", 2,
                       "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků.", true,
                       "Nadpis"}),
@@ -522,52 +543,94 @@ INSTANTIATE_TEST_SUITE_P(
         SouborPripad{"LastLineWithoutEnd", "Nadpis\nprvni\ndruhy", true, "Nadpis", {"prvni", "druhy"}, {}},
         SouborPripad{"Heading120", Krat(120, 'h') + "\nabc\n", true, Krat(120, 'h'), {"abc"}, {}},
         SouborPripad{"Line69Stays", "H\n" + Krat(69, 'a') + "\n", true, "H", {Krat(69, 'a')}, {}},
-        SouborPripad{"Line70IsCut", "H\n" + Krat(70, 'a') + "\n", true, "H", {Krat(69, 'a')},
-                     kZkraceno + kRadaNaKonci},
-        SouborPripad{"BlankLineInTheMiddle", "H\nprvni\n\ndruhy\n", true, "H", {"prvni", "druhy"},
-                     kPreskoceno + kRadaNaKonci},
+        SouborPripad{"Line70IsCut", "H\n" + Krat(70, 'a') + "\n", true, "H", {Krat(69, 'a')}, kZkraceno + kRadaNaKonci},
+        SouborPripad{
+            "BlankLineInTheMiddle", "H\nprvni\n\ndruhy\n", true, "H", {"prvni", "druhy"}, kPreskoceno + kRadaNaKonci},
         SouborPripad{"BlankLineAtTheEnd", "H\nprvni\n\n", true, "H", {"prvni"}, kPreskoceno + kRadaNaKonci},
-        SouborPripad{"TabLineCountsAsBlank", "H\nprvni\n\t\ndruhy\n", true, "H", {"prvni", "druhy"},
-                     kPreskoceno + kRadaNaKonci},
+        SouborPripad{
+            "TabLineCountsAsBlank", "H\nprvni\n\t\ndruhy\n", true, "H", {"prvni", "druhy"}, kPreskoceno + kRadaNaKonci},
         SouborPripad{"ThreeSpacesAreText", "H\n   \nx\n", true, "H", {"   ", "x"}, {}},
-        SouborPripad{"BothFlagsInOrder", "H\n" + Krat(80, 'a') + "\n\nb\n", true, "H", {Krat(69, 'a'), "b"},
+        SouborPripad{"BothFlagsInOrder",
+                     "H\n" + Krat(80, 'a') + "\n\nb\n",
+                     true,
+                     "H",
+                     {Krat(69, 'a'), "b"},
                      kZkraceno + kPreskoceno + kRadaNaKonci},
-        SouborPripad{"Paragraph600", "H\n" + Krat(254, 'a') + Krat(254, 'b') + Krat(92, 'c') + "\n", true, "H",
-                     {Krat(69, 'a'), Krat(69, 'b'), Krat(69, 'c')}, kZkraceno + kRadaNaKonci},
-        SouborPripad{"MarkerLineIsText", "H\n$LEKCE:01\nabc\n\n$LEKCE:02\n", true, "H",
-                     {"$LEKCE:01", "abc", "$LEKCE:02"}, kPreskoceno + kRadaNaKonci},
+        SouborPripad{"Paragraph600",
+                     "H\n" + Krat(254, 'a') + Krat(254, 'b') + Krat(92, 'c') + "\n",
+                     true,
+                     "H",
+                     {Krat(69, 'a'), Krat(69, 'b'), Krat(69, 'c')},
+                     kZkraceno + kRadaNaKonci},
+        SouborPripad{"MarkerLineIsText",
+                     "H\n$LEKCE:01\nabc\n\n$LEKCE:02\n",
+                     true,
+                     "H",
+                     {"$LEKCE:01", "abc", "$LEKCE:02"},
+                     kPreskoceno + kRadaNaKonci},
         SouborPripad{"CtrlZEndsTheFile", std::string("H\nabc\n\x1a") + "\n\nsmeti\n", true, "H", {"abc"}, {}},
         SouborPripad{"BareCrRunsLinesTogether", "H\na\rb\rc", true, "H", {"abc"}, {}},
         SouborPripad{"Windows1250NotValidUtf8",
-                     W("Nadpis s háčky\nPříliš žluťoučký kůň\n"), true, W("Nadpis s háčky"),
-                     {W("Příliš žluťoučký kůň")}, {}},
+                     W("Nadpis s háčky\nPříliš žluťoučký kůň\n"),
+                     true,
+                     W("Nadpis s háčky"),
+                     {W("Příliš žluťoučký kůň")},
+                     {}},
         SouborPripad{"Utf8WithBom", "\xef\xbb\xbfNadpis\r\nabc\r\n", true, "Nadpis", {"abc"}, {}},
         SouborPripad{"Utf8CombiningMarks",
-                     "Nadpis\nc\xcc\x8c" "erveny\xcc\x81 ku\xcc\x8an\xcc\x8c\n", true, "Nadpis",
-                     {W("červený kůň")}, {}},
+                     "Nadpis\nc\xcc\x8c"
+                     "erveny\xcc\x81 ku\xcc\x8an\xcc\x8c\n",
+                     true,
+                     "Nadpis",
+                     {W("červený kůň")},
+                     {}},
         SouborPripad{"Utf8Typography",
                      "\xe2\x80\x9eNadpis\xe2\x80\x9c\n\xe2\x80\x9aJa\xe2\x80\x98 \xe2\x80\x93 \xc5\x99"
-                     "ekl\xe2\x80\xa6 a\xc2\xa0" "b \xc2\xab" "c\xc2\xbb \xe2\x80\x94 d\xe2\x80\x99\n",
-                     true, "\"Nadpis\"", {W("'Ja' - řekl... a b \"c\" - d'")}, {}},
-        SouborPripad{"Utf8NoWindows1250Form", "Nadpis\n\xc5\xa1ipka \xe2\x86\x92 ven\n", true, "Nadpis",
-                     {W("šipka ? ven")}, kNahrazeno + kRadaNaKonci},
+                     "ekl\xe2\x80\xa6 a\xc2\xa0"
+                     "b \xc2\xab"
+                     "c\xc2\xbb \xe2\x80\x94 d\xe2\x80\x99\n",
+                     true,
+                     "\"Nadpis\"",
+                     {W("'Ja' - řekl... a b \"c\" - d'")},
+                     {}},
+        SouborPripad{"Utf8NoWindows1250Form",
+                     "Nadpis\n\xc5\xa1ipka \xe2\x86\x92 ven\n",
+                     true,
+                     "Nadpis",
+                     {W("šipka ? ven")},
+                     kNahrazeno + kRadaNaKonci},
         // The cut counts Windows-1250 bytes: 69 two-byte letters fit.
-        SouborPripad{"Utf8Cut69Letters", "H\n" + [] {
-                       std::string s;
-                       for (int i = 0; i < 69; ++i) s += "\xc4\x8d";
-                       return s;
-                     }() + "\n",
-                     true, "H", {Krat(69, '\xe8')}, {}},
-        SouborPripad{"Utf8PiecesOfConvertedBytes", "H\n" + [] {
-                       std::string s;
-                       for (int i = 0; i < 300; ++i) s += "\xc5\xbe";
-                       return s;
-                     }() + "\n",
-                     true, "H", {Krat(69, '\x9e'), Krat(46, '\x9e')}, kZkraceno + kRadaNaKonci},
-        SouborPripad{"Utf8AllNoticesInOrder", "H\n" + Krat(70, 'a') + "\n\n\xe2\x86\x92\n", true, "H",
-                     {Krat(69, 'a'), "?"}, kZkraceno + kPreskoceno + kNahrazeno + kRadaNaKonci},
-        SouborPripad{"Utf8NoLinesOnlyTheNoLinesNotice", "\xe2\x86\x92 nadpis\n", false, "? nadpis", {},
-                     kZadneRadky}),
+        SouborPripad{"Utf8Cut69Letters",
+                     "H\n" +
+                         [] {
+                           std::string s;
+                           for (int i = 0; i < 69; ++i) s += "\xc4\x8d";
+                           return s;
+                         }() +
+                         "\n",
+                     true,
+                     "H",
+                     {Krat(69, '\xe8')},
+                     {}},
+        SouborPripad{"Utf8PiecesOfConvertedBytes",
+                     "H\n" +
+                         [] {
+                           std::string s;
+                           for (int i = 0; i < 300; ++i) s += "\xc5\xbe";
+                           return s;
+                         }() +
+                         "\n",
+                     true,
+                     "H",
+                     {Krat(69, '\x9e'), Krat(46, '\x9e')},
+                     kZkraceno + kRadaNaKonci},
+        SouborPripad{"Utf8AllNoticesInOrder",
+                     "H\n" + Krat(70, 'a') + "\n\n\xe2\x86\x92\n",
+                     true,
+                     "H",
+                     {Krat(69, 'a'), "?"},
+                     kZkraceno + kPreskoceno + kNahrazeno + kRadaNaKonci},
+        SouborPripad{"Utf8NoLinesOnlyTheNoLinesNotice", "\xe2\x86\x92 nadpis\n", false, "? nadpis", {}, kZadneRadky}),
     [](const ::testing::TestParamInfo<SouborPripad>& i) { return std::string(i.param.nazev); });
 
 TEST_F(ReaderSoubory, OwnFileThatCannotBeOpenedKeepsTheOldText) {

@@ -94,8 +94,7 @@ TEST_F(SpeedMeasure, IntervalIsZeroWhenTheTickDidNotAdvance) {
     uint32_t stamp;
     uint32_t now;
   };
-  for (const Case& c : std::vector<Case>{{"same tick", 7000, 7000},
-                                         {"counter wrapped", 0xFFFFFF00u, 0x100u}}) {
+  for (const Case& c : std::vector<Case>{{"same tick", 7000, 7000}, {"counter wrapped", 0xFFFFFF00u, 0x100u}}) {
     SCOPED_TRACE(c.name);
     NulujStatistiku();
     s.MsMem[0] = 500;
@@ -141,8 +140,8 @@ TEST_F(SpeedMeasure, HistoryKeepsTheNewest32) {
   EXPECT_EQ(s.MsMem[31], 20);
 
   Keystroke(t += 340);
-  EXPECT_EQ(s.RychlostMax, 3000);     // the 10 ms interval fell out
-  EXPECT_EQ(s.RychlostPrumer, 203);   // 10 x 60000 / (340 + 330 + ... + 250)
+  EXPECT_EQ(s.RychlostMax, 3000);    // the 10 ms interval fell out
+  EXPECT_EQ(s.RychlostPrumer, 203);  // 10 x 60000 / (340 + 330 + ... + 250)
   EXPECT_EQ(s.MsMemPocet, 32);
 }
 
@@ -188,21 +187,17 @@ TEST(SpeedFormat, EstimateOfTheTimeLeft) {
     const char* text;
   };
   const std::vector<Case> cases{
-      {0.25, 60000, 99, "-?-"},     // too few keystrokes to go by
-      {0.25, 60000, 100, "3"},      // rest 180000 ms
-      {0.001, 60000, 500, "-?-"},   // too little of the text done
-      {0.0, 60000, 500, "-?-"},
-      {0.5, 60000, 100, "1:00"},    // rest 60000 ms
-      {0.5, 61000, 100, "1:10"},    // seconds go up to tens
-      {0.5, 118000, 100, "2:00"},
-      {0.5, 119000, 100, "2:00"},
-      {0.5, 120000, 100, "2"},      // from 120 s whole minutes
-      {0.5, 149000, 100, "2"},
-      {0.5, 150000, 100, "3"},      // minutes rounded half up
-      {0.5, 499, 100, "0:00"},      // seconds rounded half up
-      {0.5, 500, 100, "0:10"},
-      {1.0, 60000, 100, "0:00"},
-      {2.0, 60000, 100, "0:00"},    // past the end: nothing left, not negative
+      {0.25, 60000, 99, "-?-"},                               // too few keystrokes to go by
+      {0.25, 60000, 100, "3"},                                // rest 180000 ms
+      {0.001, 60000, 500, "-?-"},                             // too little of the text done
+      {0.0, 60000, 500, "-?-"},   {0.5, 60000, 100, "1:00"},  // rest 60000 ms
+      {0.5, 61000, 100, "1:10"},                              // seconds go up to tens
+      {0.5, 118000, 100, "2:00"}, {0.5, 119000, 100, "2:00"},
+      {0.5, 120000, 100, "2"},                              // from 120 s whole minutes
+      {0.5, 149000, 100, "2"},    {0.5, 150000, 100, "3"},  // minutes rounded half up
+      {0.5, 499, 100, "0:00"},                              // seconds rounded half up
+      {0.5, 500, 100, "0:10"},    {1.0, 60000, 100, "0:00"},
+      {2.0, 60000, 100, "0:00"},  // past the end: nothing left, not negative
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatOdhad(c.podil, c.ms, c.uhozy), QString::fromLatin1(c.text))
@@ -223,12 +218,8 @@ TEST(SpeedFormat, LineErrorsHighlightedAboveTheRepetitionLimit) {
     int32_t errIsRep, errRep, chRadek;
     bool zvyraznit;
   };
-  for (const Case& c : std::vector<Case>{{1, 1, 1, false},
-                                         {1, 1, 2, true},
-                                         {1, 0, 0, false},
-                                         {1, 0, 1, true},
-                                         {0, 1, 2, false},
-                                         {0, 0, 50, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {1, 1, 1, false}, {1, 1, 2, true}, {1, 0, 0, false}, {1, 0, 1, true}, {0, 1, 2, false}, {0, 0, 50, false}}) {
     TOptionsRec o;
     o.ErrIsRep = c.errIsRep;
     o.ErrRep = c.errRep;

@@ -53,8 +53,8 @@ class TypingBoxTest : public ::testing::Test {
   TypingBox box_{line_};
 };
 
-const QColor kBase(255, 255, 255), kHighlight(0, 0, 255), kHighlightText(255, 255, 0), kText(0, 0, 0),
-    kDark(128, 0, 0), kLight(0, 160, 0), kFace(0, 0, 128);
+const QColor kBase(255, 255, 255), kHighlight(0, 0, 255), kHighlightText(255, 255, 0), kText(0, 0, 0), kDark(128, 0, 0),
+    kLight(0, 160, 0), kFace(0, 0, 128);
 
 }  // namespace
 
@@ -62,7 +62,8 @@ TEST(TypingStateTest, NastavPredlohuPutsTheLineFeedAtTheCappedLength) {
   struct Case {
     std::string text;
     int delka;
-  } cases[] = {{"", 0}, {"abc", 3}, {std::string(69, 'x'), 69}, {std::string(70, 'x'), 69}, {std::string(200, 'y'), 69}};
+  } cases[] = {
+      {"", 0}, {"abc", 3}, {std::string(69, 'x'), 69}, {std::string(70, 'x'), 69}, {std::string(200, 'y'), 69}};
   for (const auto& c : cases) {
     TypingLine t;
     t.NastavPredlohu("stale text that must go away entirely, stale text that must go away");
@@ -113,10 +114,10 @@ TEST(CanvasTest, LinesStopShortAndRectanglesExcludeTheirFarEdges) {
     QPainter p(&img);
     Canvas c(p);
     c.SetPen(Qt::black, 1);
-    c.Line({2, 2}, {6, 2});   // covers x 2..5
-    c.Line({10, 9}, {10, 5}); // covers y 9..6
+    c.Line({2, 2}, {6, 2});    // covers x 2..5
+    c.Line({10, 9}, {10, 5});  // covers y 9..6
     c.SetPen(Qt::red, 2);
-    c.Line({3, 15}, {4, 15}); // one point, 2 wide: x 2..3, y 14..15
+    c.Line({3, 15}, {4, 15});  // one point, 2 wide: x 2..3, y 14..15
     c.SetBrush(Qt::blue);
     c.FillRect(12, 12, 15, 14);  // x 12..14, y 12..13
     EXPECT_EQ(c.TakeDirty(), QRect(QPoint(2, 2), QPoint(14, 15)));
@@ -127,7 +128,8 @@ TEST(CanvasTest, LinesStopShortAndRectanglesExcludeTheirFarEdges) {
   EXPECT_EQ(img.pixelColor(10, 9), QColor(Qt::black));
   EXPECT_EQ(img.pixelColor(10, 6), QColor(Qt::black));
   EXPECT_EQ(img.pixelColor(10, 5), QColor(Qt::white));
-  for (QPoint pt : {QPoint(2, 14), QPoint(3, 14), QPoint(2, 15), QPoint(3, 15)}) EXPECT_EQ(img.pixelColor(pt), QColor(Qt::red));
+  for (QPoint pt : {QPoint(2, 14), QPoint(3, 14), QPoint(2, 15), QPoint(3, 15)})
+    EXPECT_EQ(img.pixelColor(pt), QColor(Qt::red));
   EXPECT_EQ(img.pixelColor(4, 15), QColor(Qt::white));
   EXPECT_EQ(img.pixelColor(3, 16), QColor(Qt::white));
   EXPECT_EQ(img.pixelColor(12, 12), QColor(Qt::blue));

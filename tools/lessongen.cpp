@@ -15,6 +15,9 @@
 // Exit status: 0 all good, 1 a check failed, 2 wrong use or a file that
 // cannot be read or written.
 
+#include <iconv.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -22,7 +25,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iconv.h>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -31,25 +33,23 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMaxTextLine = 69;   // longer lines are cut by the program
-constexpr std::size_t kReadPiece = 254;    // the program reads lines in such pieces
+constexpr std::size_t kMaxTextLine = 69;  // longer lines are cut by the program
+constexpr std::size_t kReadPiece = 254;   // the program reads lines in such pieces
 constexpr std::string_view kMarkerPrefix = "$LEKCE:";
 
 enum class Layout { Qwertz, Qwerty, Both };
 
 struct LessonFile {
-    const char* name;
-    int first;
-    int last;
-    Layout layout;  // Both: one file serves both keyboard variants
+  const char* name;
+  int first;
+  int last;
+  Layout layout;  // Both: one file serves both keyboard variants
 };
 
 constexpr LessonFile kFiles[] = {
@@ -63,9 +63,9 @@ constexpr LessonFile kFiles[] = {
 // layout. Lessons missing here are revisions and add nothing. Space is
 // always allowed.
 struct KeyStep {
-    int lesson;
-    const char* qwertz;
-    const char* qwerty;
+  int lesson;
+  const char* qwertz;
+  const char* qwerty;
 };
 
 constexpr KeyStep kKeyPlan[] = {
@@ -115,64 +115,73 @@ constexpr std::u32string_view kUpper = U"AÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠ
 // ---------------------------------------------------------------- UTF-8
 
 std::optional<std::u32string> decodeUtf8(std::string_view s) {
-    std::u32string out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        char32_t c;
-        std::size_t n;
-        if (b < 0x80) { c = b; n = 0; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; n = 1; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; n = 2; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; n = 3; }
-        else return std::nullopt;
-        if (i + n >= s.size() && n > 0) return std::nullopt;
-        for (std::size_t k = 1; k <= n; ++k) {
-            const auto cb = static_cast<unsigned char>(s[i + k]);
-            if ((cb & 0xC0) != 0x80) return std::nullopt;
-            c = (c << 6) | (cb & 0x3F);
-        }
-        out.push_back(c);
-        i += n + 1;
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    char32_t c;
+    std::size_t n;
+    if (b < 0x80) {
+      c = b;
+      n = 0;
+    } else if ((b & 0xE0) == 0xC0) {
+      c = b & 0x1F;
+      n = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+      c = b & 0x0F;
+      n = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+      c = b & 0x07;
+      n = 3;
+    } else
+      return std::nullopt;
+    if (i + n >= s.size() && n > 0) return std::nullopt;
+    for (std::size_t k = 1; k <= n; ++k) {
+      const auto cb = static_cast<unsigned char>(s[i + k]);
+      if ((cb & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (cb & 0x3F);
     }
-    return out;
+    out.push_back(c);
+    i += n + 1;
+  }
+  return out;
 }
 
 std::string encodeUtf8(std::u32string_view s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+  std::string out;
+  for (char32_t c : s) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
     }
-    return out;
+  }
+  return out;
 }
 
 std::u32string u32(const char* utf8) {
-    auto d = decodeUtf8(utf8);
-    return d ? *d : std::u32string{};
+  auto d = decodeUtf8(utf8);
+  return d ? *d : std::u32string{};
 }
 
 // How a character is named in a message: itself when printable.
 std::string showChar(char32_t c) {
-    if (c < 0x20 || c == 0x7F) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-        return buf;
-    }
-    return "'" + encodeUtf8(std::u32string(1, c)) + "'";
+  if (c < 0x20 || c == 0x7F) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+  }
+  return "'" + encodeUtf8(std::u32string(1, c)) + "'";
 }
 
 // ---------------------------------------------------------------- iconv
@@ -180,608 +189,598 @@ std::string showChar(char32_t c) {
 // Converts a whole string; nullopt when a character has no counterpart in
 // the target code page or the input is not valid in the source one.
 std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        std::cerr << "lessongen: iconv cannot convert " << from << " to " << to << "\n";
-        std::exit(2);
-    }
-    std::string out(in.size() * 4 + 16, '\0');
-    std::string src(in);
-    char* inp = src.data();
-    std::size_t inLeft = src.size();
-    char* outp = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t rc = iconv(cd, &inp, &inLeft, &outp, &outLeft);
-    iconv_close(cd);
-    if (rc == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    std::cerr << "lessongen: iconv cannot convert " << from << " to " << to << "\n";
+    std::exit(2);
+  }
+  std::string out(in.size() * 4 + 16, '\0');
+  std::string src(in);
+  char* inp = src.data();
+  std::size_t inLeft = src.size();
+  char* outp = out.data();
+  std::size_t outLeft = out.size();
+  const std::size_t rc = iconv(cd, &inp, &inLeft, &outp, &outLeft);
+  iconv_close(cd);
+  if (rc == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
+  out.resize(out.size() - outLeft);
+  return out;
 }
 
 // ---------------------------------------------------------------- reports
 
 struct Report {
-    int errors = 0;
-    void fail(const std::string& where, const std::string& what) {
-        ++errors;
-        std::cerr << where << ": " << what << "\n";
-    }
+  int errors = 0;
+  void fail(const std::string& where, const std::string& what) {
+    ++errors;
+    std::cerr << where << ": " << what << "\n";
+  }
 };
 
-std::string at(const std::string& file, int line) {
-    return file + ":" + std::to_string(line);
-}
+std::string at(const std::string& file, int line) { return file + ":" + std::to_string(line); }
 
 std::string two(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", n);
+  return buf;
 }
 
 // ---------------------------------------------------------------- key plan
 
 std::set<char32_t> allowedFor(int lesson, Layout layout) {
-    auto collect = [lesson](bool qwertz) {
-        std::set<char32_t> keys{U' '};
-        for (const KeyStep& step : kKeyPlan) {
-            if (step.lesson > lesson) break;
-            for (char32_t c : u32(qwertz ? step.qwertz : step.qwerty)) keys.insert(c);
-        }
-        return keys;
-    };
-    if (layout == Layout::Qwertz) return collect(true);
-    if (layout == Layout::Qwerty) return collect(false);
-    // A shared file may only use what both layouts have taught by then.
-    const auto z = collect(true);
-    const auto y = collect(false);
-    std::set<char32_t> both;
-    std::set_intersection(z.begin(), z.end(), y.begin(), y.end(), std::inserter(both, both.end()));
-    return both;
+  auto collect = [lesson](bool qwertz) {
+    std::set<char32_t> keys{U' '};
+    for (const KeyStep& step : kKeyPlan) {
+      if (step.lesson > lesson) break;
+      for (char32_t c : u32(qwertz ? step.qwertz : step.qwerty)) keys.insert(c);
+    }
+    return keys;
+  };
+  if (layout == Layout::Qwertz) return collect(true);
+  if (layout == Layout::Qwerty) return collect(false);
+  // A shared file may only use what both layouts have taught by then.
+  const auto z = collect(true);
+  const auto y = collect(false);
+  std::set<char32_t> both;
+  std::set_intersection(z.begin(), z.end(), y.begin(), y.end(), std::inserter(both, both.end()));
+  return both;
 }
 
 // ---------------------------------------------------------------- reading
 
 struct RawLine {
-    int lineNo;         // physical line in the file, from 1
-    bool continuation;  // a later piece of a physical line over 254 bytes
-    std::string bytes;  // Windows-1250, trailing bytes below 32 dropped
+  int lineNo;         // physical line in the file, from 1
+  bool continuation;  // a later piece of a physical line over 254 bytes
+  std::string bytes;  // Windows-1250, trailing bytes below 32 dropped
 };
 
 // Splits a lesson data file into lines the way the program reads it: CR is
 // dropped anywhere, LF ends a line, byte 26 ends the file, lines come in
 // pieces of at most 254 bytes, and trailing bytes below 32 go.
 std::vector<RawLine> readLines(std::string_view data) {
-    std::vector<RawLine> lines;
-    std::string cur;
-    int lineNo = 1;
-    auto flush = [&](bool atEnd) {
-        if (atEnd && cur.empty()) return;
-        std::size_t start = 0;
-        do {
-            std::string piece = cur.substr(start, kReadPiece);
-            while (!piece.empty() && static_cast<unsigned char>(piece.back()) < 32) piece.pop_back();
-            lines.push_back({lineNo, start > 0, piece});
-            start += kReadPiece;
-        } while (start < cur.size());
-        cur.clear();
-    };
-    for (char ch : data) {
-        if (ch == 26) break;
-        if (ch == '\r') continue;
-        if (ch == '\n') {
-            flush(false);
-            ++lineNo;
-            continue;
-        }
-        cur += ch;
+  std::vector<RawLine> lines;
+  std::string cur;
+  int lineNo = 1;
+  auto flush = [&](bool atEnd) {
+    if (atEnd && cur.empty()) return;
+    std::size_t start = 0;
+    do {
+      std::string piece = cur.substr(start, kReadPiece);
+      while (!piece.empty() && static_cast<unsigned char>(piece.back()) < 32) piece.pop_back();
+      lines.push_back({lineNo, start > 0, piece});
+      start += kReadPiece;
+    } while (start < cur.size());
+    cur.clear();
+  };
+  for (char ch : data) {
+    if (ch == 26) break;
+    if (ch == '\r') continue;
+    if (ch == '\n') {
+      flush(false);
+      ++lineNo;
+      continue;
     }
-    flush(true);
-    return lines;
+    cur += ch;
+  }
+  flush(true);
+  return lines;
 }
 
 struct TextLine {
-    int lineNo;
-    std::u32string text;
+  int lineNo;
+  std::u32string text;
 };
 
 struct Lesson {
-    int number;
-    int lineNo;  // of the marker
-    std::u32string heading;
-    std::vector<TextLine> lines;
+  int number;
+  int lineNo;  // of the marker
+  std::u32string heading;
+  std::vector<TextLine> lines;
 };
 
 std::u32string fromCp1250(const std::string& bytes, const std::string& where, Report& report) {
-    auto utf8 = convert("UTF-8", "CP1250", bytes);
-    if (!utf8) {
-        report.fail(where, "bytes that are not Windows-1250 text");
-        return {};
-    }
-    return decodeUtf8(*utf8).value_or(std::u32string{});
+  auto utf8 = convert("UTF-8", "CP1250", bytes);
+  if (!utf8) {
+    report.fail(where, "bytes that are not Windows-1250 text");
+    return {};
+  }
+  return decodeUtf8(*utf8).value_or(std::u32string{});
 }
 
-bool isMarker(const std::string& bytes) {
-    return bytes.compare(0, kMarkerPrefix.size(), kMarkerPrefix) == 0;
-}
+bool isMarker(const std::string& bytes) { return bytes.compare(0, kMarkerPrefix.size(), kMarkerPrefix) == 0; }
 
 // Finds the lessons of one .DAT image and checks everything that concerns a
 // single lesson. The lessons go to `out` for the spelling and the totals.
-void checkImage(const LessonFile& file, const std::string& where, const std::string& image,
-                Report& report, std::vector<Lesson>& out) {
-    const std::vector<RawLine> lines = readLines(image);
-    std::map<int, int> seen;  // lesson -> line of its first marker
-    std::size_t i = 0;
+void checkImage(const LessonFile& file, const std::string& where, const std::string& image, Report& report,
+                std::vector<Lesson>& out) {
+  const std::vector<RawLine> lines = readLines(image);
+  std::map<int, int> seen;  // lesson -> line of its first marker
+  std::size_t i = 0;
 
-    for (const RawLine& l : lines) {
-        if (l.continuation)
-            report.fail(at(where, l.lineNo), "line longer than 254 bytes; the program would split it");
+  for (const RawLine& l : lines) {
+    if (l.continuation) report.fail(at(where, l.lineNo), "line longer than 254 bytes; the program would split it");
+  }
+
+  // Remarks before the first marker are never read as lesson text.
+  while (i < lines.size() && !isMarker(lines[i].bytes)) ++i;
+  if (i == lines.size()) {
+    report.fail(where, "no lesson marker at all");
+    return;
+  }
+
+  while (i < lines.size()) {
+    const RawLine& marker = lines[i++];
+    const std::string& m = marker.bytes;
+    const bool wellFormed = m.size() == kMarkerPrefix.size() + 2 && std::isdigit(static_cast<unsigned char>(m[7])) &&
+                            std::isdigit(static_cast<unsigned char>(m[8]));
+    const std::string mwhere = at(where, marker.lineNo);
+    Lesson lesson{0, marker.lineNo, {}, {}};
+    if (!wellFormed) {
+      report.fail(mwhere, "marker must be $LEKCE: and two digits, nothing else");
+    } else {
+      lesson.number = (m[7] - '0') * 10 + (m[8] - '0');
+      if (lesson.number < file.first || lesson.number > file.last) {
+        report.fail(mwhere, "lesson " + two(lesson.number) + " does not belong in " + file.name + " (it holds " +
+                                two(file.first) + ".." + two(file.last) + ")");
+      } else if (auto [it, fresh] = seen.emplace(lesson.number, marker.lineNo); !fresh) {
+        report.fail(mwhere, "lesson " + two(lesson.number) + " again; the program only reads the one at line " +
+                                std::to_string(it->second));
+      }
     }
+    const std::string name = "lesson " + (lesson.number ? two(lesson.number) : std::string("??"));
 
-    // Remarks before the first marker are never read as lesson text.
-    while (i < lines.size() && !isMarker(lines[i].bytes)) ++i;
-    if (i == lines.size()) {
-        report.fail(where, "no lesson marker at all");
-        return;
+    // The heading.
+    if (i == lines.size() || isMarker(lines[i].bytes)) {
+      report.fail(mwhere, name + ": no heading line");
+      continue;
     }
+    const RawLine& headLine = lines[i++];
+    lesson.heading = fromCp1250(headLine.bytes, at(where, headLine.lineNo), report);
+    if (lesson.heading.empty())
+      report.fail(at(where, headLine.lineNo), name + ": empty heading line");
+    else if (lesson.heading.front() == U' ' || lesson.heading.back() == U' ')
+      report.fail(at(where, headLine.lineNo), name + ": heading begins or ends with a space");
 
-    while (i < lines.size()) {
-        const RawLine& marker = lines[i++];
-        const std::string& m = marker.bytes;
-        const bool wellFormed = m.size() == kMarkerPrefix.size() + 2 &&
-                                std::isdigit(static_cast<unsigned char>(m[7])) &&
-                                std::isdigit(static_cast<unsigned char>(m[8]));
-        const std::string mwhere = at(where, marker.lineNo);
-        Lesson lesson{0, marker.lineNo, {}, {}};
-        if (!wellFormed) {
-            report.fail(mwhere, "marker must be $LEKCE: and two digits, nothing else");
-        } else {
-            lesson.number = (m[7] - '0') * 10 + (m[8] - '0');
-            if (lesson.number < file.first || lesson.number > file.last) {
-                report.fail(mwhere, "lesson " + two(lesson.number) + " does not belong in " +
-                                        file.name + " (it holds " + two(file.first) + ".." +
-                                        two(file.last) + ")");
-            } else if (auto [it, fresh] = seen.emplace(lesson.number, marker.lineNo); !fresh) {
-                report.fail(mwhere, "lesson " + two(lesson.number) + " again; the program only reads the one at line " +
-                                        std::to_string(it->second));
-            }
+    // The text lines, up to an empty line, the next marker or the end.
+    const std::set<char32_t> allowed = lesson.number ? allowedFor(lesson.number, file.layout) : std::set<char32_t>{};
+    const std::u32string* previous = nullptr;
+    while (i < lines.size() && !isMarker(lines[i].bytes) && !lines[i].bytes.empty()) {
+      const RawLine& raw = lines[i++];
+      const std::string lwhere = at(where, raw.lineNo);
+      TextLine tl{raw.lineNo, fromCp1250(raw.bytes, lwhere, report)};
+      const std::u32string& t = tl.text;
+      if (raw.bytes.size() > kMaxTextLine)
+        report.fail(lwhere, name + ": " + std::to_string(raw.bytes.size()) + " characters, at most 69 are shown");
+      if (!t.empty() && (t.front() == U' ' || t.back() == U' '))
+        report.fail(lwhere, name + ": line begins or ends with a space");
+      if (t.find(U"  ") != std::u32string::npos) report.fail(lwhere, name + ": double space");
+      if (previous && *previous == t) report.fail(lwhere, name + ": same line as the one before");
+      if (lesson.number) {
+        std::set<char32_t> bad;
+        for (char32_t c : t)
+          if (!allowed.count(c)) bad.insert(c);
+        if (!bad.empty()) {
+          std::string list;
+          for (char32_t c : bad) list += (list.empty() ? "" : " ") + showChar(c);
+          report.fail(lwhere, name + ": not taught yet: " + list);
         }
-        const std::string name = "lesson " + (lesson.number ? two(lesson.number) : std::string("??"));
-
-        // The heading.
-        if (i == lines.size() || isMarker(lines[i].bytes)) {
-            report.fail(mwhere, name + ": no heading line");
-            continue;
-        }
-        const RawLine& headLine = lines[i++];
-        lesson.heading = fromCp1250(headLine.bytes, at(where, headLine.lineNo), report);
-        if (lesson.heading.empty())
-            report.fail(at(where, headLine.lineNo), name + ": empty heading line");
-        else if (lesson.heading.front() == U' ' || lesson.heading.back() == U' ')
-            report.fail(at(where, headLine.lineNo), name + ": heading begins or ends with a space");
-
-        // The text lines, up to an empty line, the next marker or the end.
-        const std::set<char32_t> allowed =
-            lesson.number ? allowedFor(lesson.number, file.layout) : std::set<char32_t>{};
-        const std::u32string* previous = nullptr;
-        while (i < lines.size() && !isMarker(lines[i].bytes) && !lines[i].bytes.empty()) {
-            const RawLine& raw = lines[i++];
-            const std::string lwhere = at(where, raw.lineNo);
-            TextLine tl{raw.lineNo, fromCp1250(raw.bytes, lwhere, report)};
-            const std::u32string& t = tl.text;
-            if (raw.bytes.size() > kMaxTextLine)
-                report.fail(lwhere, name + ": " + std::to_string(raw.bytes.size()) +
-                                        " characters, at most 69 are shown");
-            if (!t.empty() && (t.front() == U' ' || t.back() == U' '))
-                report.fail(lwhere, name + ": line begins or ends with a space");
-            if (t.find(U"  ") != std::u32string::npos)
-                report.fail(lwhere, name + ": double space");
-            if (previous && *previous == t)
-                report.fail(lwhere, name + ": same line as the one before");
-            if (lesson.number) {
-                std::set<char32_t> bad;
-                for (char32_t c : t)
-                    if (!allowed.count(c)) bad.insert(c);
-                if (!bad.empty()) {
-                    std::string list;
-                    for (char32_t c : bad) list += (list.empty() ? "" : " ") + showChar(c);
-                    report.fail(lwhere, name + ": not taught yet: " + list);
-                }
-            }
-            lesson.lines.push_back(std::move(tl));
-            previous = &lesson.lines.back().text;
-        }
-        if (lesson.lines.empty())
-            report.fail(mwhere, name + ": no text line");
-
-        // One empty line closes the lesson; whatever follows it before the
-        // next marker would never be shown.
-        if (i == lines.size() || isMarker(lines[i].bytes)) {
-            report.fail(mwhere, name + ": not closed by an empty line");
-        } else {
-            ++i;  // the empty line
-            if (i < lines.size() && !isMarker(lines[i].bytes)) {
-                report.fail(at(where, lines[i].lineNo),
-                            name + ": empty line inside the lesson or stray line after it; the program ignores everything from here to the next marker");
-                while (i < lines.size() && !isMarker(lines[i].bytes)) ++i;
-            }
-        }
-        if (lesson.number) out.push_back(std::move(lesson));
+      }
+      lesson.lines.push_back(std::move(tl));
+      previous = &lesson.lines.back().text;
     }
+    if (lesson.lines.empty()) report.fail(mwhere, name + ": no text line");
 
-    for (int n = file.first; n <= file.last; ++n)
-        if (!seen.count(n)) report.fail(where, "lesson " + two(n) + " is missing");
+    // One empty line closes the lesson; whatever follows it before the
+    // next marker would never be shown.
+    if (i == lines.size() || isMarker(lines[i].bytes)) {
+      report.fail(mwhere, name + ": not closed by an empty line");
+    } else {
+      ++i;  // the empty line
+      if (i < lines.size() && !isMarker(lines[i].bytes)) {
+        report.fail(at(where, lines[i].lineNo), name +
+                                                    ": empty line inside the lesson or stray line after it; the "
+                                                    "program ignores everything from here to the next marker");
+        while (i < lines.size() && !isMarker(lines[i].bytes)) ++i;
+      }
+    }
+    if (lesson.number) out.push_back(std::move(lesson));
+  }
+
+  for (int n = file.first; n <= file.last; ++n)
+    if (!seen.count(n)) report.fail(where, "lesson " + two(n) + " is missing");
 }
 
 // ---------------------------------------------------------------- sources
 
 std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 // Turns a UTF-8 source with LF line ends into the .DAT image: Windows-1250
 // with CR LF after every line.
 std::optional<std::string> generate(const std::string& where, const std::string& source, Report& report) {
-    const int before = report.errors;
-    if (source.empty()) {
-        report.fail(where, "empty source");
-        return std::nullopt;
+  const int before = report.errors;
+  if (source.empty()) {
+    report.fail(where, "empty source");
+    return std::nullopt;
+  }
+  if (source.back() != '\n') report.fail(where, "last line has no line end");
+  std::string image;
+  std::size_t pos = 0;
+  int lineNo = 0;
+  while (pos < source.size()) {
+    ++lineNo;
+    std::size_t end = source.find('\n', pos);
+    if (end == std::string::npos) end = source.size();
+    const std::string line = source.substr(pos, end - pos);
+    pos = end + 1;
+    const std::string lwhere = at(where, lineNo);
+    const auto text = decodeUtf8(line);
+    if (!text) {
+      report.fail(lwhere, "not valid UTF-8");
+      continue;
     }
-    if (source.back() != '\n') report.fail(where, "last line has no line end");
-    std::string image;
-    std::size_t pos = 0;
-    int lineNo = 0;
-    while (pos < source.size()) {
-        ++lineNo;
-        std::size_t end = source.find('\n', pos);
-        if (end == std::string::npos) end = source.size();
-        const std::string line = source.substr(pos, end - pos);
-        pos = end + 1;
-        const std::string lwhere = at(where, lineNo);
-        const auto text = decodeUtf8(line);
-        if (!text) {
-            report.fail(lwhere, "not valid UTF-8");
-            continue;
-        }
-        if (lineNo == 1 && !text->empty() && text->front() == 0xFEFF) {
-            report.fail(lwhere, "byte order mark; save the source without one");
-            continue;
-        }
-        bool control = false;
-        for (char32_t c : *text) {
-            if (c < 0x20 || c == 0x7F) {
-                report.fail(lwhere, c == U'\r' ? std::string("CR in the source; use LF line ends")
-                                               : "control character " + showChar(c));
-                control = true;
-                break;
-            }
-        }
-        if (control) continue;
-        const auto cp = convert("CP1250", "UTF-8", line);
-        if (!cp) {
-            std::string missing;
-            for (char32_t c : *text)
-                if (!convert("CP1250", "UTF-8", encodeUtf8(std::u32string(1, c))))
-                    missing += (missing.empty() ? "" : " ") + showChar(c);
-            report.fail(lwhere, "not in Windows-1250: " + missing);
-            continue;
-        }
-        image += *cp;
-        image += "\r\n";
+    if (lineNo == 1 && !text->empty() && text->front() == 0xFEFF) {
+      report.fail(lwhere, "byte order mark; save the source without one");
+      continue;
     }
-    if (report.errors != before) return std::nullopt;
-    return image;
+    bool control = false;
+    for (char32_t c : *text) {
+      if (c < 0x20 || c == 0x7F) {
+        report.fail(lwhere, c == U'\r' ? std::string("CR in the source; use LF line ends")
+                                       : "control character " + showChar(c));
+        control = true;
+        break;
+      }
+    }
+    if (control) continue;
+    const auto cp = convert("CP1250", "UTF-8", line);
+    if (!cp) {
+      std::string missing;
+      for (char32_t c : *text)
+        if (!convert("CP1250", "UTF-8", encodeUtf8(std::u32string(1, c))))
+          missing += (missing.empty() ? "" : " ") + showChar(c);
+      report.fail(lwhere, "not in Windows-1250: " + missing);
+      continue;
+    }
+    image += *cp;
+    image += "\r\n";
+  }
+  if (report.errors != before) return std::nullopt;
+  return image;
 }
 
 // ---------------------------------------------------------------- spelling
 
 struct WordUse {
-    std::string file;
-    int lineNo;
-    int lesson;
+  std::string file;
+  int lineNo;
+  int lesson;
 };
 
 struct Words {
-    // lowercased word -> the forms it was written in and where it stands
-    std::map<std::string, std::set<std::string>> forms;
-    std::map<std::string, std::vector<WordUse>> uses;
+  // lowercased word -> the forms it was written in and where it stands
+  std::map<std::string, std::set<std::string>> forms;
+  std::map<std::string, std::vector<WordUse>> uses;
 };
 
 void collectWords(const std::string& where, const std::vector<Lesson>& lessons, Words& words) {
-    for (const Lesson& lesson : lessons) {
-        for (const TextLine& line : lesson.lines) {
-            std::u32string word, lower;
-            auto flush = [&] {
-                if (word.empty()) return;
-                const std::string key = encodeUtf8(lower);
-                words.forms[key].insert(encodeUtf8(word));
-                auto& u = words.uses[key];
-                if (u.empty() || u.back().lineNo != line.lineNo || u.back().file != where)
-                    u.push_back({where, line.lineNo, lesson.number});
-                word.clear();
-                lower.clear();
-            };
-            for (char32_t c : line.text) {
-                if (auto p = kLower.find(c); p != std::u32string_view::npos) {
-                    word += c;
-                    lower += c;
-                } else if (auto q = kUpper.find(c); q != std::u32string_view::npos) {
-                    word += c;
-                    lower += kLower[q];
-                } else {
-                    flush();
-                }
-            }
-            flush();
+  for (const Lesson& lesson : lessons) {
+    for (const TextLine& line : lesson.lines) {
+      std::u32string word, lower;
+      auto flush = [&] {
+        if (word.empty()) return;
+        const std::string key = encodeUtf8(lower);
+        words.forms[key].insert(encodeUtf8(word));
+        auto& u = words.uses[key];
+        if (u.empty() || u.back().lineNo != line.lineNo || u.back().file != where)
+          u.push_back({where, line.lineNo, lesson.number});
+        word.clear();
+        lower.clear();
+      };
+      for (char32_t c : line.text) {
+        if (auto p = kLower.find(c); p != std::u32string_view::npos) {
+          word += c;
+          lower += c;
+        } else if (auto q = kUpper.find(c); q != std::u32string_view::npos) {
+          word += c;
+          lower += kLower[q];
+        } else {
+          flush();
         }
+      }
+      flush();
     }
+  }
 }
 
 // Runs the Czech dictionary over the words and returns those it rejects.
 std::optional<std::set<std::string>> rejectedByDictionary(const std::set<std::string>& words) {
-    std::string tmpl = (fs::temp_directory_path() / "lessongen-XXXXXX").string();
-    const int fd = mkstemp(tmpl.data());
-    if (fd < 0) {
-        std::cerr << "lessongen: cannot create a temporary file\n";
-        return std::nullopt;
-    }
-    std::string input;
-    for (const std::string& w : words) input += w + "\n";
-    const bool written = write(fd, input.data(), input.size()) == static_cast<ssize_t>(input.size());
-    close(fd);
-    std::optional<std::set<std::string>> rejected;
-    if (written) {
-        const std::string cmd = "hunspell -i utf-8 -d cs_CZ -l < '" + tmpl + "'";
-        if (FILE* pipe = popen(cmd.c_str(), "r")) {
-            std::set<std::string> out;
-            std::string line;
-            char buf[512];
-            while (std::fgets(buf, sizeof buf, pipe)) {
-                line += buf;
-                if (!line.empty() && line.back() == '\n') {
-                    line.pop_back();
-                    if (!line.empty()) out.insert(line);
-                    line.clear();
-                }
-            }
-            if (!line.empty()) out.insert(line);
-            const int status = pclose(pipe);
-            if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) rejected = std::move(out);
+  std::string tmpl = (fs::temp_directory_path() / "lessongen-XXXXXX").string();
+  const int fd = mkstemp(tmpl.data());
+  if (fd < 0) {
+    std::cerr << "lessongen: cannot create a temporary file\n";
+    return std::nullopt;
+  }
+  std::string input;
+  for (const std::string& w : words) input += w + "\n";
+  const bool written = write(fd, input.data(), input.size()) == static_cast<ssize_t>(input.size());
+  close(fd);
+  std::optional<std::set<std::string>> rejected;
+  if (written) {
+    const std::string cmd = "hunspell -i utf-8 -d cs_CZ -l < '" + tmpl + "'";
+    if (FILE* pipe = popen(cmd.c_str(), "r")) {
+      std::set<std::string> out;
+      std::string line;
+      char buf[512];
+      while (std::fgets(buf, sizeof buf, pipe)) {
+        line += buf;
+        if (!line.empty() && line.back() == '\n') {
+          line.pop_back();
+          if (!line.empty()) out.insert(line);
+          line.clear();
         }
+      }
+      if (!line.empty()) out.insert(line);
+      const int status = pclose(pipe);
+      if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) rejected = std::move(out);
     }
-    fs::remove(tmpl);
-    if (!rejected)
-        std::cerr << "lessongen: the spelling check needs 'hunspell -d cs_CZ' "
-                     "(Debian packages hunspell and hunspell-cs)\n";
-    return rejected;
+  }
+  fs::remove(tmpl);
+  if (!rejected)
+    std::cerr << "lessongen: the spelling check needs 'hunspell -d cs_CZ' "
+                 "(Debian packages hunspell and hunspell-cs)\n";
+  return rejected;
 }
 
 struct AllowList {
-    std::map<std::string, int> entries;  // word -> line in the list
+  std::map<std::string, int> entries;  // word -> line in the list
 };
 
 std::optional<AllowList> readAllowList(const fs::path& path, Report& report) {
-    const auto text = readFile(path);
-    if (!text) {
-        std::cerr << "lessongen: cannot read " << path.string() << "\n";
-        return std::nullopt;
+  const auto text = readFile(path);
+  if (!text) {
+    std::cerr << "lessongen: cannot read " << path.string() << "\n";
+    return std::nullopt;
+  }
+  AllowList list;
+  std::istringstream in(*text);
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    const std::string where = at(path.string(), lineNo);
+    const auto w = decodeUtf8(line);
+    bool ok = w && !w->empty();
+    if (ok)
+      for (char32_t c : *w) ok = ok && kLower.find(c) != std::u32string_view::npos;
+    if (!ok) {
+      report.fail(where, "an entry is one word of lowercase Czech letters, nothing else");
+      continue;
     }
-    AllowList list;
-    std::istringstream in(*text);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (line.empty() || line[0] == '#') continue;
-        const std::string where = at(path.string(), lineNo);
-        const auto w = decodeUtf8(line);
-        bool ok = w && !w->empty();
-        if (ok)
-            for (char32_t c : *w) ok = ok && kLower.find(c) != std::u32string_view::npos;
-        if (!ok) {
-            report.fail(where, "an entry is one word of lowercase Czech letters, nothing else");
-            continue;
-        }
-        if (!list.entries.emplace(line, lineNo).second) report.fail(where, "'" + line + "' is listed twice");
-    }
-    return list;
+    if (!list.entries.emplace(line, lineNo).second) report.fail(where, "'" + line + "' is listed twice");
+  }
+  return list;
 }
 
 // Every word must pass the dictionary, lowercased or as written (names keep
 // their capital), unless the allow-list names it as a drill. Returns the
 // files with a misspelt word, nullopt when the dictionary cannot be run.
 std::optional<std::set<std::string>> checkSpelling(const Words& words, const AllowList& allow,
-                                                   const std::string& allowName, bool wholeCourse,
-                                                   Report& report) {
-    std::set<std::string> query;
-    for (const auto& [lower, forms] : words.forms) {
-        query.insert(lower);
-        query.insert(forms.begin(), forms.end());
-    }
-    for (const auto& [entry, lineNo] : allow.entries) query.insert(entry);
-    const auto rejected = rejectedByDictionary(query);
-    if (!rejected) return std::nullopt;
+                                                   const std::string& allowName, bool wholeCourse, Report& report) {
+  std::set<std::string> query;
+  for (const auto& [lower, forms] : words.forms) {
+    query.insert(lower);
+    query.insert(forms.begin(), forms.end());
+  }
+  for (const auto& [entry, lineNo] : allow.entries) query.insert(entry);
+  const auto rejected = rejectedByDictionary(query);
+  if (!rejected) return std::nullopt;
 
-    std::set<std::string> badFiles;
+  std::set<std::string> badFiles;
 
-    for (const auto& [lower, forms] : words.forms) {
-        if (allow.entries.count(lower) || !rejected->count(lower)) continue;
-        if (std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return !rejected->count(f); }))
-            continue;
-        for (const WordUse& use : words.uses.at(lower)) {
-            badFiles.insert(use.file);
-            report.fail(at(use.file, use.lineNo),
-                        "lesson " + two(use.lesson) + ": '" + *forms.begin() + "' is not in the Czech dictionary");
-        }
+  for (const auto& [lower, forms] : words.forms) {
+    if (allow.entries.count(lower) || !rejected->count(lower)) continue;
+    if (std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return !rejected->count(f); })) continue;
+    for (const WordUse& use : words.uses.at(lower)) {
+      badFiles.insert(use.file);
+      report.fail(at(use.file, use.lineNo),
+                  "lesson " + two(use.lesson) + ": '" + *forms.begin() + "' is not in the Czech dictionary");
     }
-    for (const auto& [entry, lineNo] : allow.entries) {
-        const std::string where = at(allowName, lineNo);
-        if (!rejected->count(entry))
-            report.fail(where, "'" + entry + "' is a dictionary word; it does not need to be listed");
-        else if (wholeCourse && !words.forms.count(entry))
-            report.fail(where, "'" + entry + "' is used in no lesson");
-    }
-    return badFiles;
+  }
+  for (const auto& [entry, lineNo] : allow.entries) {
+    const std::string where = at(allowName, lineNo);
+    if (!rejected->count(entry))
+      report.fail(where, "'" + entry + "' is a dictionary word; it does not need to be listed");
+    else if (wholeCourse && !words.forms.count(entry))
+      report.fail(where, "'" + entry + "' is used in no lesson");
+  }
+  return badFiles;
 }
 
 // ---------------------------------------------------------------- totals
 
 int targetSpeed(int lesson) {
-    if (lesson > 32) return 130;
-    if (lesson > 21) return 100;
-    if (lesson > 9) return 70;
-    return 50;
+  if (lesson > 32) return 130;
+  if (lesson > 21) return 100;
+  if (lesson > 9) return 70;
+  return 50;
 }
 
 void printStats(const LessonFile& file, const std::vector<Lesson>& lessons) {
-    std::vector<const Lesson*> sorted;
-    for (const Lesson& l : lessons) sorted.push_back(&l);
-    std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a->number < b->number; });
-    const char* group = file.layout == Layout::Qwertz   ? " QWERTZ"
-                        : file.layout == Layout::Qwerty ? " QWERTY"
-                                                        : "";
-    std::cout << file.name << " (lessons " << file.first << "-" << file.last << group << ")\n";
-    std::size_t lines = 0, keys = 0;
-    for (const Lesson* l : sorted) {
-        std::size_t k = 0;
-        for (const TextLine& t : l->lines) k += t.text.size() + 1;
-        char buf[128];
-        std::snprintf(buf, sizeof buf, "  lesson %02d: %3zu lines %5zu keystrokes  %4.1f min at %d/min\n",
-                      l->number, l->lines.size(), k, static_cast<double>(k) / targetSpeed(l->number),
-                      targetSpeed(l->number));
-        std::cout << buf;
-        lines += l->lines.size();
-        keys += k;
-    }
-    std::cout << "  lessons " << file.first << "-" << file.last << group << ": " << lines << " lines, "
-              << keys << " keystrokes\n";
+  std::vector<const Lesson*> sorted;
+  for (const Lesson& l : lessons) sorted.push_back(&l);
+  std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a->number < b->number; });
+  const char* group = file.layout == Layout::Qwertz ? " QWERTZ" : file.layout == Layout::Qwerty ? " QWERTY" : "";
+  std::cout << file.name << " (lessons " << file.first << "-" << file.last << group << ")\n";
+  std::size_t lines = 0, keys = 0;
+  for (const Lesson* l : sorted) {
+    std::size_t k = 0;
+    for (const TextLine& t : l->lines) k += t.text.size() + 1;
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "  lesson %02d: %3zu lines %5zu keystrokes  %4.1f min at %d/min\n", l->number,
+                  l->lines.size(), k, static_cast<double>(k) / targetSpeed(l->number), targetSpeed(l->number));
+    std::cout << buf;
+    lines += l->lines.size();
+    keys += k;
+  }
+  std::cout << "  lessons " << file.first << "-" << file.last << group << ": " << lines << " lines, " << keys
+            << " keystrokes\n";
 }
 
 // ---------------------------------------------------------------- main
 
 int usage(const std::string& problem) {
-    if (!problem.empty()) std::cerr << "lessongen: " << problem << "\n";
-    std::cerr << "usage: lessongen [--check] [--stats] [--only NAME]... [--src DIR] [--data DIR] [--allow FILE]\n"
-                 "  NAME is one of ZEKOCA ZEKOCBZ ZEKOCBY ZEKOCC\n";
-    return 2;
+  if (!problem.empty()) std::cerr << "lessongen: " << problem << "\n";
+  std::cerr << "usage: lessongen [--check] [--stats] [--only NAME]... [--src DIR] [--data DIR] [--allow FILE]\n"
+               "  NAME is one of ZEKOCA ZEKOCBZ ZEKOCBY ZEKOCC\n";
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool checkOnly = false, stats = false;
-    fs::path srcDir = "tools/lessons", dataDir = "data", allowPath;
-    std::set<std::string> only;
-    for (int a = 1; a < argc; ++a) {
-        const std::string arg = argv[a];
-        auto value = [&]() -> std::optional<std::string> {
-            if (a + 1 >= argc) return std::nullopt;
-            return std::string(argv[++a]);
-        };
-        if (arg == "--check") checkOnly = true;
-        else if (arg == "--stats") stats = true;
-        else if (arg == "--only" || arg == "--src" || arg == "--data" || arg == "--allow") {
-            const auto v = value();
-            if (!v) return usage(arg + " needs a value");
-            if (arg == "--only") {
-                if (std::none_of(std::begin(kFiles), std::end(kFiles), [&](const LessonFile& f) { return *v == f.name; }))
-                    return usage("unknown lesson file " + *v);
-                only.insert(*v);
-            } else if (arg == "--src") srcDir = *v;
-            else if (arg == "--data") dataDir = *v;
-            else allowPath = *v;
-        } else if (arg == "-h" || arg == "--help") {
-            usage("");
-            return 0;
-        } else {
-            return usage("unknown argument " + arg);
-        }
-    }
-    if (allowPath.empty()) allowPath = srcDir / "allow.txt";
-
-    Report report;
-    const auto allow = readAllowList(allowPath, report);
-    if (!allow) return 2;
-
-    struct Work {
-        const LessonFile* file;
-        std::string where;  // the name its messages carry
-        fs::path dat;
-        std::string image;  // what the source generates
-        bool ok = false;
-        bool read = false;  // its lessons are known, so its words count
-        std::vector<Lesson> lessons;
+  bool checkOnly = false, stats = false;
+  fs::path srcDir = "tools/lessons", dataDir = "data", allowPath;
+  std::set<std::string> only;
+  for (int a = 1; a < argc; ++a) {
+    const std::string arg = argv[a];
+    auto value = [&]() -> std::optional<std::string> {
+      if (a + 1 >= argc) return std::nullopt;
+      return std::string(argv[++a]);
     };
-    std::vector<Work> work;
-    Words words;
-    for (const LessonFile& file : kFiles) {
-        if (!only.empty() && !only.count(file.name)) continue;
-        const fs::path srcPath = srcDir / (std::string(file.name) + ".txt");
-        const fs::path datPath = dataDir / (std::string(file.name) + ".DAT");
-        Work w{&file, (checkOnly ? datPath : srcPath).string(), datPath, {}, false, false, {}};
-        const int before = report.errors;
-        const auto source = readFile(srcPath);
-        std::optional<std::string> image;
-        if (!source) report.fail(srcPath.string(), "cannot read the source");
-        else image = generate(srcPath.string(), *source, report);
+    if (arg == "--check")
+      checkOnly = true;
+    else if (arg == "--stats")
+      stats = true;
+    else if (arg == "--only" || arg == "--src" || arg == "--data" || arg == "--allow") {
+      const auto v = value();
+      if (!v) return usage(arg + " needs a value");
+      if (arg == "--only") {
+        if (std::none_of(std::begin(kFiles), std::end(kFiles), [&](const LessonFile& f) { return *v == f.name; }))
+          return usage("unknown lesson file " + *v);
+        only.insert(*v);
+      } else if (arg == "--src")
+        srcDir = *v;
+      else if (arg == "--data")
+        dataDir = *v;
+      else
+        allowPath = *v;
+    } else if (arg == "-h" || arg == "--help") {
+      usage("");
+      return 0;
+    } else {
+      return usage("unknown argument " + arg);
+    }
+  }
+  if (allowPath.empty()) allowPath = srcDir / "allow.txt";
 
-        if (checkOnly) {
-            const auto dat = readFile(w.dat);
-            if (!dat) {
-                report.fail(w.dat.string(), "missing or unreadable");
-            } else {
-                if (image && *dat != *image) {
-                    const auto diff = std::mismatch(dat->begin(), dat->end(), image->begin(), image->end());
-                    const auto line = 1 + std::count(dat->begin(), diff.first, '\n');
-                    report.fail(at(w.dat.string(), static_cast<int>(line)),
-                                "differs from what " + srcPath.string() + " generates; run lessongen to rebuild it");
-                }
-                checkImage(file, w.where, *dat, report, w.lessons);
-                collectWords(w.where, w.lessons, words);
-                w.read = true;
-            }
-        } else if (image) {
-            w.image = *image;
-            checkImage(file, w.where, *image, report, w.lessons);
-            collectWords(w.where, w.lessons, words);
-            w.read = true;
+  Report report;
+  const auto allow = readAllowList(allowPath, report);
+  if (!allow) return 2;
+
+  struct Work {
+    const LessonFile* file;
+    std::string where;  // the name its messages carry
+    fs::path dat;
+    std::string image;  // what the source generates
+    bool ok = false;
+    bool read = false;  // its lessons are known, so its words count
+    std::vector<Lesson> lessons;
+  };
+  std::vector<Work> work;
+  Words words;
+  for (const LessonFile& file : kFiles) {
+    if (!only.empty() && !only.count(file.name)) continue;
+    const fs::path srcPath = srcDir / (std::string(file.name) + ".txt");
+    const fs::path datPath = dataDir / (std::string(file.name) + ".DAT");
+    Work w{&file, (checkOnly ? datPath : srcPath).string(), datPath, {}, false, false, {}};
+    const int before = report.errors;
+    const auto source = readFile(srcPath);
+    std::optional<std::string> image;
+    if (!source)
+      report.fail(srcPath.string(), "cannot read the source");
+    else
+      image = generate(srcPath.string(), *source, report);
+
+    if (checkOnly) {
+      const auto dat = readFile(w.dat);
+      if (!dat) {
+        report.fail(w.dat.string(), "missing or unreadable");
+      } else {
+        if (image && *dat != *image) {
+          const auto diff = std::mismatch(dat->begin(), dat->end(), image->begin(), image->end());
+          const auto line = 1 + std::count(dat->begin(), diff.first, '\n');
+          report.fail(at(w.dat.string(), static_cast<int>(line)),
+                      "differs from what " + srcPath.string() + " generates; run lessongen to rebuild it");
         }
-        w.ok = report.errors == before;
-        work.push_back(std::move(w));
+        checkImage(file, w.where, *dat, report, w.lessons);
+        collectWords(w.where, w.lessons, words);
+        w.read = true;
+      }
+    } else if (image) {
+      w.image = *image;
+      checkImage(file, w.where, *image, report, w.lessons);
+      collectWords(w.where, w.lessons, words);
+      w.read = true;
     }
+    w.ok = report.errors == before;
+    work.push_back(std::move(w));
+  }
 
-    // Unused allow-list entries can only be told when every file was read.
-    const bool wholeCourse =
-        only.empty() && std::all_of(work.begin(), work.end(), [](const Work& w) { return w.read; });
-    const auto misspelt = checkSpelling(words, *allow, allowPath.string(), wholeCourse, report);
-    if (!misspelt) return 2;
+  // Unused allow-list entries can only be told when every file was read.
+  const bool wholeCourse = only.empty() && std::all_of(work.begin(), work.end(), [](const Work& w) { return w.read; });
+  const auto misspelt = checkSpelling(words, *allow, allowPath.string(), wholeCourse, report);
+  if (!misspelt) return 2;
 
-    if (!checkOnly) {
-        for (const Work& w : work) {
-            if (!w.ok || misspelt->count(w.where)) {
-                std::cerr << "lessongen: " << w.dat.string() << " not written\n";
-                continue;
-            }
-            std::ofstream out(w.dat, std::ios::binary | std::ios::trunc);
-            out << w.image;
-            if (!out.flush()) {
-                std::cerr << "lessongen: cannot write " << w.dat.string() << "\n";
-                return 2;
-            }
-            std::cout << "wrote " << w.dat.string() << "\n";
-        }
+  if (!checkOnly) {
+    for (const Work& w : work) {
+      if (!w.ok || misspelt->count(w.where)) {
+        std::cerr << "lessongen: " << w.dat.string() << " not written\n";
+        continue;
+      }
+      std::ofstream out(w.dat, std::ios::binary | std::ios::trunc);
+      out << w.image;
+      if (!out.flush()) {
+        std::cerr << "lessongen: cannot write " << w.dat.string() << "\n";
+        return 2;
+      }
+      std::cout << "wrote " << w.dat.string() << "\n";
     }
+  }
 
-    if (stats)
-        for (const Work& w : work) printStats(*w.file, w.lessons);
+  if (stats)
+    for (const Work& w : work) printStats(*w.file, w.lessons);
 
-    if (report.errors) {
-        std::cerr << "lessongen: " << report.errors << " problem(s)\n";
-        return 1;
-    }
-    if (checkOnly) std::cout << "lessongen: all checks passed\n";
-    return 0;
+  if (report.errors) {
+    std::cerr << "lessongen: " << report.errors << " problem(s)\n";
+    return 1;
+  }
+  if (checkOnly) std::cout << "lessongen: all checks passed\n";
+  return 0;
 }
