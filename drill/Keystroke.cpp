@@ -1,13 +1,15 @@
 #include "drill/Keystroke.h"
 
+#include "drill/ErrorTally.h"
 #include "drill/Speed.h"
 #include "lessons/Limits.h"
 
 namespace {
 
-void PocitejChybu() {
+void PocitejChybu(unsigned char ocekavano) {
   ++TypingStats.ChRadek;
   ++TypingStats.ChCelkem;
+  TextErrors.Count(ocekavano);
 }
 
 void PocitejSpravny() {
@@ -27,7 +29,7 @@ ZnakVysledek Zapis(TypingLine& line, unsigned char byte, bool bezKodu, bool move
 
   const bool chyba = bezKodu || line.Typed(line.Vozik) != line.Expected(line.Vozik);
   if (chyba)
-    PocitejChybu();
+    PocitejChybu(line.Expected(line.Vozik));
   else
     PocitejSpravny();
 
@@ -64,7 +66,7 @@ EnterVysledek Enter(TypingLine& line) {
   // At the line end the line feed is expected, after it NUL.
   const unsigned char ocekavano = line.Expected(line.Vozik);
   if (ocekavano != static_cast<unsigned char>(TypingLine::LineFeed) && ocekavano != 0) {
-    PocitejChybu();
+    PocitejChybu(ocekavano);
     return EnterVysledek::Chyba;
   }
   PocitejSpravny();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "drill/ErrorTally.h"
 #include "platform/Cp1250.h"
 #include "platform/Tick.h"
 
@@ -15,6 +16,7 @@ void NulujStatistiku() {
   TypingStats = TTypingStats{};
   TypingStats.TickPosledni = GetTickCount();
   TypingStats.MsAktualni = 0;
+  TextErrors.Clear();
 }
 
 void NulujRadek() {
@@ -22,6 +24,7 @@ void NulujRadek() {
   TypingStats.MsRadek = 0;
   TypingStats.UhozyRadek = 0;
   TypingStats.UhozyOKRadek = 0;
+  TextErrors.NewLine();
 }
 
 void TypingLine::SmazPredlohu() {

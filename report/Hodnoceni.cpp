@@ -121,7 +121,8 @@ bool JenCastLekce(int32_t uhozyCelkem, int32_t uhozuVLekci) {
          static_cast<long double>(uhozuVLekci) * static_cast<long double>(podil);
 }
 
-THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& aktSoubor, int32_t uhozuVLekci) {
+THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& aktSoubor, int32_t uhozuVLekci,
+                   const QString& nejviceChyb) {
   THodnoceni h;
 
   if (cisloAkt >= 1) {
@@ -158,6 +159,7 @@ THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& a
 
   h.StupenChyb = StupenChybZFrekvence(h.FrekvenceChyb);
   h.Radky.push_back({RadekChyb(h.StupenChyb, cisloAkt)});
+  if (!nejviceChyb.isEmpty()) h.Radky.push_back({nejviceChyb});
   h.ZvyraznitFrekvenci = h.StupenChyb >= 3;
 
   h.StupenRychlosti = StupenRychlostiZ(h.RychlostAbsolutni, h.CilovaRychlost);

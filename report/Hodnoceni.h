@@ -43,8 +43,10 @@ struct THodnoceni {
 
 // Grades the finished text. cisloAkt: 1..44 built-in lesson, -1 own file,
 // 0 nothing; aktSoubor: path of the own file; uhozuVLekci: keystrokes the
-// whole text holds (each line's length + 1).
-THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& aktSoubor, int32_t uhozuVLekci);
+// whole text holds (each line's length + 1); nejviceChyb: the line naming the
+// characters most often mistyped, added after the error grade when not empty.
+THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& aktSoubor, int32_t uhozuVLekci,
+                   const QString& nejviceChyb = {});
 
 // Pieces of the grading that are also useful on their own.
 int32_t FrekvenceChybPromile(int32_t chCelkem, int32_t uhozyCelkem);

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 
+#include "drill/ErrorTally.h"
 #include "drill/TypingState.h"
 #include "lessons/Lekce.h"
 
@@ -195,7 +196,7 @@ void TFormKonec::VytvorOvladace() {
 }
 
 void TFormKonec::FormCreate() {
-  Zobraz(Ohodnot(TypingStats, AktLekce.CisloAkt, AktLekce.AktSoubor, AktLekce.UhozuVLekci));
+  Zobraz(Ohodnot(TypingStats, AktLekce.CisloAkt, AktLekce.AktSoubor, AktLekce.UhozuVLekci, NejviceChyb(TextErrors)));
   BitBtnKOpakovat->setFocus();
 }
 

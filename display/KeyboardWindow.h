@@ -1,0 +1,54 @@
+#pragma once
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <array>
+
+#include "drill/KeyboardMap.h"
+
+// The on-screen keyboard: the Czech keyboard of one variant with every key in
+// the colour of its finger, the home row and its bumps, and the key to press
+// next lit together with the Shift it needs. It is a tool window that never
+// takes the keyboard focus; keys that still reach it go to its key target.
+// It is drawn, not copied from a picture, so it is sharp at any size, and a
+// new expected key repaints only the keys whose look changed.
+class KeyboardWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // `owner` keeps the window above it; it may be null.
+  explicit KeyboardWindow(QWidget* owner = nullptr);
+
+  void SetKeyTarget(QWidget* target) { keyTarget_ = target; }
+  void SetVariant(bool qwertz);
+  bool Qwertz() const { return map_->Qwertz(); }
+
+  // The expected Windows-1250 byte and how many of its strokes were made;
+  // 0 for nothing expected (no key lit).
+  void ShowNext(unsigned char expected, int step);
+
+  enum class Look : uint8_t { Plain, Next };
+  Look KeyLook(KeyId id) const { return look_[static_cast<int>(id)]; }
+  // Where a key is drawn now, in widget pixels.
+  QRect KeyRect(KeyId id) const;
+
+ signals:
+  // The learner closed the window with its close box.
+  void closedByUser();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void Relook();
+  void DrawKey(QPainter& p, const KeyInfo& k) const;
+  QTransform ToWidget() const;
+
+  const KeyboardMap* map_;
+  unsigned char expected_ = 0;
+  int step_ = 0;
+  std::array<Look, kKeyCount> look_{};
+  QPointer<QWidget> keyTarget_;
+};
