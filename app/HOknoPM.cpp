@@ -102,6 +102,7 @@ TFormHOknoPM::TFormHOknoPM() {
 }
 
 TFormHOknoPM::~TFormHOknoPM() {
+  UlozKlavesnici();
   if (FormHOknoPM == this) FormHOknoPM = nullptr;
 }
 
@@ -314,6 +315,10 @@ void TFormHOknoPM::CreateActions() {
   MenuPsani->addAction(ActionMenuPauseContinue);
   MenuPsani->addSeparator();
   MenuPsani->addAction(ActionResetLekci);
+  CreateKlavesnice();
+  MenuPsani->addSeparator();
+  MenuPsani->addAction(ActionProcvicit);
+  MenuPsani->addAction(ActionKlavesnice);
   for (QMenu* m : {soubor, MenuPsani}) m->setToolTipsVisible(false);
 
   // The context menu of the window.
@@ -398,6 +403,7 @@ void TFormHOknoPM::LoadingStep() {
   if (AktLekce.NactiLekci(1, true)) NulujStatistiku();
   ZacniLekci();
   TimerSec.start();
+  NactiKlavesnici();
   if (SOkno) SOkno->Hotovo = true;
 }
 

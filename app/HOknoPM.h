@@ -20,6 +20,7 @@
 #include "drill/TypingState.h"
 
 class TOpenDialogFile;
+class KeyboardGuide;
 class IniFile;
 
 // A read-only status field: it shows a value, takes the keyboard focus
@@ -104,6 +105,9 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   QAction* ActionMenuPauseContinue = nullptr;
   QAction* ActionResetLekci = nullptr;
   QMenu* MenuPsani = nullptr;
+  QAction* ActionKlavesnice = nullptr;  // opens and closes the on-screen keyboard
+  QAction* ActionProcvicit = nullptr;
+  KeyboardGuide* Klavesnice = nullptr;
   TOpenDialogFile* OpenDialogFile = nullptr;
 
   // Start-up and layout.
@@ -146,6 +150,8 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void ActionLekceExecute();
   void ActionOpenFileExecute();
   void ActionCloseExecute();
+  // Loads a practice text of the keys with the most errors.
+  void ActionProcvicitExecute();
   // Opens the end-of-lesson report and acts on its answer.
   void KonecTextu();
 
@@ -163,6 +169,10 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   };
   void CreateControls();
   void CreateActions();
+  void CreateKlavesnice();
+  // [Klavesnice] and [ChybneZnaky] of the settings file.
+  void NactiKlavesnici();
+  void UlozKlavesnici();
   QAction* NewAction(const QString& caption, const QString& hint, const QKeySequence& key,
                      void (TFormHOknoPM::*handler)());
   StatusEdit* NewEdit(QWidget* parent, QRect design, const QString& hint);

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 
 #include "app/HOknoPM.h"
+#include "app/KeyboardGuide.h"
+#include "drill/ErrorTally.h"
 #include "drill/Keystroke.h"
 #include "drill/Speed.h"
 #include "lessons/Lekce.h"
@@ -30,6 +32,10 @@ constexpr int kVkDown = 40;
 bool TFormHOknoPM::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
     if (JudgeKeyEvent(watched, event)) return true;
+  } else if (event->type() == QEvent::KeyRelease && IsDeadKey(static_cast<QKeyEvent*>(event)->key())) {
+    // The compose step of the input context takes the dead key's press; its
+    // release still comes, and the keyboard window shows the second stroke.
+    Klavesnice->DeadKey();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -40,7 +46,10 @@ bool TFormHOknoPM::JudgeKeyEvent(QObject*, QEvent* event) {
     // character is one keystroke, exactly like a key typed directly.
     auto* im = static_cast<QInputMethodEvent*>(event);
     const QString commit = im->commitString();
-    if (commit.isEmpty()) return false;
+    if (commit.isEmpty()) {
+      if (!im->preeditString().isEmpty()) Klavesnice->DeadKey();
+      return false;
+    }
     for (char32_t ch : commit.toUcs4()) NapsanZnak(ch);
     return true;
   }
@@ -113,6 +122,7 @@ void TFormHOknoPM::FormKeyPress(char& key) {
     PaintBoxType->KresliZnakPredlohy(Vozik);
     ZobrazPocetChyb();
     ZobrazRychlost();
+    Klavesnice->Follow();
   }
 }
 
@@ -134,6 +144,7 @@ void TFormHOknoPM::UkazUhoz(int old, const ZnakVysledek& r) {
   }
   ZobrazPocetChyb();
   ZobrazRychlost();
+  Klavesnice->Follow();
 }
 
 void TFormHOknoPM::FormKeyDown(int& key) {
@@ -157,6 +168,7 @@ void TFormHOknoPM::FormKeyDown(int& key) {
     const EnterVysledek r = Enter(*this);
     if (r == EnterVysledek::Chyba) {
       if (OptionsRec.ErrorBeep) ChybovyZvuk(OptionsRec.Sound);
+      Klavesnice->Follow();
       return;
     }
     if (r != EnterVysledek::RadekHotov) return;
@@ -180,12 +192,15 @@ void TFormHOknoPM::ZobrazRadek(const std::string* text) {
   EditCisloRadku->SetTextIfChanged(QString::number(AktLekce.CisloRadku));
   EditPocetRadku->SetTextIfChanged(QString::number(AktLekce.Radky.size()));
   PaintBoxType->Invalidate();
+  Klavesnice->Follow();
 }
 
 void TFormHOknoPM::ZacniLekci() {
   ActionPause->trigger();
   SmazRychlost();
   ZobrazTitulek();
+  // An own text keeps the variant last chosen for the lessons.
+  Klavesnice->SetVariant(AktLekce.QWERTZ);
   EditNapoveda->SetTextIfChanged(cp1250::ToQString(AktLekce.UvodniRadek));
   std::string line;
   if (AktLekce.DalsiRadek(line)) {
@@ -210,6 +225,9 @@ void TFormHOknoPM::ActionResetLekciExecute() {
 
 void TFormHOknoPM::KonecTextu() {
   ActionPause->trigger();
+  // The errors of the whole text, the last line included, for the practice.
+  FinishedTextErrors = TextErrors;
+  FinishedTextErrors.NewLine();
   int result = 0;
   {
     TFormKonec dialog(this);

@@ -52,6 +52,7 @@ std::optional<PracticeText> BuildPractice(const std::vector<std::string>& lesson
     if (!taught[e.byte] || e.count <= 0) continue;
     weight[e.byte] = e.count;
     names << CharName(e.byte);
+    if (names.size() == kPracticeKeys) break;
   }
   if (names.isEmpty()) return std::nullopt;
   text.heading = cp1250::FromQString(QString::fromUtf8("Procvičení: ") + names.join(QChar(' ')));

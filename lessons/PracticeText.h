@@ -18,10 +18,13 @@ struct PracticeText {
 };
 
 constexpr int kPracticeLines = 15;
+// At most this many weak characters are practised (and named) at a time.
+constexpr int kPracticeKeys = 5;
 
 // Builds the text from the lines of the lessons reached and the characters
-// with the most errors, the same for the same seed. Nothing when none of
-// those characters occurs in the lessons reached.
+// with the most errors, most first, the same for the same seed: the first
+// kPracticeKeys of them that the lessons reached hold are practised. Nothing
+// when none of them occurs in the lessons reached.
 std::optional<PracticeText> BuildPractice(const std::vector<std::string>& lessonLines,
                                           const std::vector<ErrorTally::Entry>& weak, uint32_t seed);
 

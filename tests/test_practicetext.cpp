@@ -95,3 +95,15 @@ TEST(PracticeText, SavedAsAnOwnTextFileThatLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PracticeText, PractisesTheFirstFiveTaughtWeakCharacters) {
+  const std::vector<ErrorTally::Entry> weak = {{Byte("ž"), 9}, {'j', 8}, {'a', 7}, {'k', 6},
+                                               {'s', 5},       {'l', 4}, {'d', 3}};
+  const auto text = BuildPractice(kLessons, weak, 1);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(W("Procvičení: j a k s l"), text->heading);
+}
+
+}  // namespace

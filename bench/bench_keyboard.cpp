@@ -1,0 +1,59 @@
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <string>
+
+#include "app/HOknoPM.h"
+#include "app/KeyboardGuide.h"
+#include "display/KeyboardWindow.h"
+#include "drill/TypingState.h"
+#include "lessons/Lekce.h"
+#include "platform/Cp1250.h"
+#include "settings/Options.h"
+
+namespace {
+
+// BM_Keystroke with the on-screen keyboard open: every correct key moves the
+// carriage, so the lit key changes and two keys of the keyboard repaint.
+void BM_KeystrokeKeyboardOpen(benchmark::State& state) {
+  const std::string line =
+      cp1250::FromQString(QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy, když jel večer domů."));
+  TFormHOknoPM window;
+  OptionsRec.MoveOnError = false;
+  OptionsRec.ErrorBeep = false;
+  window.show();
+  window.ActionKlavesnice->setChecked(true);
+  QApplication::processEvents();
+  if (!window.Klavesnice->Window() || !window.Klavesnice->Window()->isVisible()) {
+    state.SkipWithError("the keyboard window did not open");
+    return;
+  }
+  AktLekce.Vymaz();
+  AktLekce.Radky = {line};
+  AktLekce.UhozuVLekci = static_cast<int32_t>(line.size() + 1);
+  std::string first;
+  AktLekce.DalsiRadek(first);
+  NulujStatistiku();
+  window.ZobrazRadek(&first);
+  window.ActionContinue->trigger();
+  QApplication::processEvents();
+
+  int64_t n = 0;
+  for (auto _ : state) {
+    if (window.Vozik >= window.DelkaPredlohy) {
+      window.SmazNapsano();
+      window.PaintBoxType->Invalidate();
+    }
+    const bool wrong = (n & 1) == 0;
+    char key = wrong ? '#' : window.Predloha[window.Vozik];
+    window.FormKeyPress(key);
+    benchmark::DoNotOptimize(key);
+    if ((++n & 63) == 0) QApplication::processEvents();  // the repaints of both windows
+  }
+  state.SetItemsProcessed(n);
+  window.ActionKlavesnice->setChecked(false);
+}
+BENCHMARK(BM_KeystrokeKeyboardOpen)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
