@@ -1,5 +1,7 @@
 // The main window's on-screen keyboard command and the practice of the keys
 // the learner gets wrong.
+#include <QDir>
+#include <QFileInfo>
 #include <QShortcut>
 #include <algorithm>
 
@@ -54,7 +56,10 @@ void TFormHOknoPM::ActionProcvicitExecute() {
   if (!text)
     return refuse("Znaky, ve kterých chybujete, se v probraných lekcích nevyskytují. Procvičení nelze sestavit.");
 
-  const QString path = ProgramDir() + QStringLiteral("Procviceni.txt");
+  // Beside the settings file: a folder the program may write to.
+  const QString folder = QFileInfo(IniSoubor).absolutePath();
+  const QString path = folder + QStringLiteral("/Procviceni.txt");
+  QDir().mkpath(folder);
   if (!SavePractice(path, *text)) {
     ZobrazChybu(QString::fromUtf8("Nemohu zapsat soubor s procvičením: ") + path);
     PoDialogu();

@@ -148,27 +148,29 @@ void KeyboardWindow::DrawKey(QPainter& p, const KeyInfo& k) const {
   small.setPixelSize(11);
   small.setWeight(lit ? QFont::Bold : QFont::Normal);
   const QRectF box(s.x, s.y, s.w, s.h);
+  const QColor label = lit ? kLit : kLabel;
+  const QColor smallLabel = lit ? kLit : kSmall;
 
   if (k.label && !k.base) {
     // Control keys and dead keys.
-    const QString label = QString::fromUtf8(k.label);
+    const QString text = QString::fromUtf8(k.label);
     if (k.shiftLabel) {
       p.setFont(small);
-      p.setPen(kSmall);
+      p.setPen(smallLabel);
       p.drawText(QPointF(s.x + 6, s.y + 14), QString::fromUtf8(k.shiftLabel));
       p.setFont(big);
-      p.setPen(kLabel);
-      p.drawText(box.adjusted(0, 12, 0, 0), Qt::AlignCenter, label);
+      p.setPen(label);
+      p.drawText(box.adjusted(0, 12, 0, 0), Qt::AlignCenter, text);
     } else {
       p.setFont(small);
-      p.setPen(kSmall);
-      p.drawText(box.adjusted(7, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
+      p.setPen(smallLabel);
+      p.drawText(box.adjusted(7, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
     }
     return;
   }
   if (IsLetterKey(k)) {
     p.setFont(big);
-    p.setPen(kLabel);
+    p.setPen(label);
     p.drawText(box, Qt::AlignCenter, QString(QChar(k.shift)));
     return;
   }
@@ -176,12 +178,12 @@ void KeyboardWindow::DrawKey(QPainter& p, const KeyInfo& k) const {
       k.shiftLabel ? QString::fromUtf8(k.shiftLabel) : QString(k.shift ? QChar(k.shift) : QChar());
   if (!shiftLabel.isEmpty() && !shiftLabel.at(0).isNull()) {
     p.setFont(small);
-    p.setPen(kSmall);
+    p.setPen(smallLabel);
     p.drawText(QPointF(s.x + 6, s.y + 14), shiftLabel);
   }
   if (k.base && k.base != u' ') {
     p.setFont(big);
-    p.setPen(kLabel);
+    p.setPen(label);
     p.drawText(box.adjusted(0, shiftLabel.isEmpty() ? 0 : 8, 0, 0), Qt::AlignCenter, QString(QChar(k.base)));
   }
 }
