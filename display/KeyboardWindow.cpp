@@ -71,6 +71,7 @@ KeyboardWindow::KeyboardWindow(QWidget* owner)
 void KeyboardWindow::SetVariant(bool qwertz) {
   if (map_->Qwertz() == qwertz) return;
   map_ = &KeyboardMap::Of(qwertz);
+  plain_ = QImage();
   Relook();
   update();
 }
@@ -110,21 +111,34 @@ QRect KeyboardWindow::KeyRect(KeyId id) const {
   return ToWidget().mapRect(r).toAlignedRect();
 }
 
-void KeyboardWindow::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  p.fillRect(event->rect(), kBackground);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  const QTransform t = ToWidget();
-  p.setTransform(t);
-  const QRectF dirty = t.inverted().mapRect(QRectF(event->rect()));
-  for (const KeyInfo& k : map_->Keys()) {
-    if (Bounds(k.shape).adjusted(-3, -3, 3, 3).intersects(dirty)) DrawKey(p, k);
+void KeyboardWindow::Render() {
+  const qreal dpr = devicePixelRatioF();
+  for (QImage* image : {&plain_, &lit_}) {
+    *image = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image->setDevicePixelRatio(dpr);
+    image->fill(kBackground);
+    QPainter p(image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setTransform(ToWidget());
+    for (const KeyInfo& k : map_->Keys()) DrawKey(p, k, image == &lit_);
   }
 }
 
-void KeyboardWindow::DrawKey(QPainter& p, const KeyInfo& k) const {
-  const bool lit = look_[static_cast<int>(k.id)] == Look::Next;
+void KeyboardWindow::paintEvent(QPaintEvent* event) {
+  const qreal dpr = devicePixelRatioF();
+  if (plain_.isNull() || plain_.size() != size() * dpr) Render();
+  auto source = [dpr](const QRect& r) { return QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr); };
+  QPainter p(this);
+  for (const QRect& r : event->region()) p.drawImage(r, plain_, source(r));
+  for (int i = 0; i < kKeyCount; ++i) {
+    if (look_[i] != Look::Next) continue;
+    const QRect r = KeyRect(static_cast<KeyId>(i)) & event->rect();
+    if (!r.isEmpty()) p.drawImage(r, lit_, source(r));
+  }
+}
+
+void KeyboardWindow::DrawKey(QPainter& p, const KeyInfo& k, bool lit) const {
   const KeyShape& s = k.shape;
   const QPainterPath path = KeyPath(s);
   p.setBrush(FingerColour(k.finger));
@@ -190,6 +204,7 @@ void KeyboardWindow::DrawKey(QPainter& p, const KeyInfo& k) const {
 
 void KeyboardWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  plain_ = QImage();
   update();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -10,8 +11,9 @@
 // the colour of its finger, the home row and its bumps, and the key to press
 // next lit together with the Shift it needs. It is a tool window that never
 // takes the keyboard focus; keys that still reach it go to its key target.
-// It is drawn, not copied from a picture, so it is sharp at any size, and a
-// new expected key repaints only the keys whose look changed.
+// It is drawn, not copied from a picture, so it is sharp at any size: at
+// every new size the whole keyboard is drawn once in each look, and a new
+// expected key then only copies the keys whose look changed.
 class KeyboardWindow : public QWidget {
   Q_OBJECT
  public:
@@ -43,7 +45,8 @@ class KeyboardWindow : public QWidget {
 
  private:
   void Relook();
-  void DrawKey(QPainter& p, const KeyInfo& k) const;
+  void Render();
+  void DrawKey(QPainter& p, const KeyInfo& k, bool lit) const;
   QTransform ToWidget() const;
 
   const KeyboardMap* map_;
@@ -51,4 +54,8 @@ class KeyboardWindow : public QWidget {
   int step_ = 0;
   std::array<Look, kKeyCount> look_{};
   QPointer<QWidget> keyTarget_;
+  // The whole keyboard with every key plain, and with every key lit, at the
+  // window's size; null when they must be drawn again.
+  QImage plain_;
+  QImage lit_;
 };
