@@ -30,12 +30,26 @@ void KeyboardGuide::SetOpen(bool open) {
   visible_ = open;
   if (open) {
     KeyboardWindow* w = Make();
+    if (!placed_) PlaceBelowOwner();
     Show();
     w->show();
   } else if (window_) {
     window_->hide();
   }
   if (toggle_->isChecked() != open) toggle_->setChecked(open);
+}
+
+void KeyboardGuide::PlaceBelowOwner() {
+  // The first time, under the main window when there is room, so that the
+  // eyes go straight down from the text to the keys.
+  placed_ = true;
+  const QRect main = owner_->frameGeometry();
+  const QScreen* screen = owner_->screen();
+  if (!screen) return;
+  const QRect avail = screen->availableGeometry();
+  const QSize size = window_->size();
+  const QPoint below(main.left() + (main.width() - size.width()) / 2, main.bottom() + 8);
+  if (avail.contains(QRect(below, size + QSize(0, 30)))) window_->move(below);
 }
 
 void KeyboardGuide::Show() {
@@ -60,10 +74,12 @@ void KeyboardGuide::Read(const IniFile& ini) {
     bool onScreen = false;
     for (QScreen* screen : QGuiApplication::screens())
       onScreen = onScreen || screen->availableGeometry().intersects(r.adjusted(0, 0, 0, -r.height() + 20));
-    if (onScreen)
+    if (onScreen) {
       w->setGeometry(r);
-    else
+      placed_ = true;
+    } else {
       w->resize(r.size());
+    }
   }
   if (s.open) toggle_->setChecked(true);
 }

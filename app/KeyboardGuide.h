@@ -43,6 +43,7 @@ class KeyboardGuide : public QObject {
  private:
   void SetOpen(bool open);
   void Show();
+  void PlaceBelowOwner();
   KeyboardWindow* Make();
 
   QWidget* owner_;
@@ -52,6 +53,7 @@ class KeyboardGuide : public QObject {
   bool visible_ = false;
   bool deadKey_ = false;
   bool qwertz_ = true;
+  bool placed_ = false;  // the window has a place of its own
 };
 
 // Whether a Qt key code is one of the dead (accent) keys.

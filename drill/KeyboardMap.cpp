@@ -12,12 +12,15 @@ constexpr int16_t kRow[] = {0, 44, 88, 132, 176};
 
 KeyInfo MakeKey(KeyId id, int row, int x, int w, Finger f, char16_t base, char16_t shift, const char* label = nullptr,
                 const char* shiftLabel = nullptr) {
-  const auto y = kRow[row];
-  return {id,         {static_cast<int16_t>(x), y, static_cast<int16_t>(w), 40, 0, 0, 0, 0},
-          f,          base,
-          shift,      label,
-          shiftLabel, false,
-          false};
+  KeyInfo k{};
+  k.id = id;
+  k.shape = {static_cast<int16_t>(x), kRow[row], static_cast<int16_t>(w), 40, 0, 0, 0, 0};
+  k.finger = f;
+  k.base = base;
+  k.shift = shift;
+  k.label = label;
+  k.shiftLabel = shiftLabel;
+  return k;
 }
 
 // A letter key; the picture shows its capital, as on the keycaps.
