@@ -105,36 +105,42 @@ QTransform KeyboardWindow::ToWidget() const {
   return QTransform(s, 0, 0, s, dx, dy);
 }
 
-QRect KeyboardWindow::KeyRect(KeyId id) const {
+void KeyboardWindow::PlaceKeys() const {
   // The outline of a lit key reaches a little beyond the key.
-  const QRectF r = Bounds(map_->Key(id).shape).adjusted(-3, -3, 3, 3);
-  return ToWidget().mapRect(r).toAlignedRect();
+  const QTransform t = ToWidget();
+  for (const KeyInfo& k : map_->Keys())
+    rects_[static_cast<int>(k.id)] = t.mapRect(Bounds(k.shape).adjusted(-3, -3, 3, 3)).toAlignedRect();
+  rectsFor_ = size();
 }
 
 void KeyboardWindow::Render() {
   const qreal dpr = devicePixelRatioF();
-  for (QImage* image : {&plain_, &lit_}) {
-    *image = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    image->setDevicePixelRatio(dpr);
-    image->fill(kBackground);
-    QPainter p(image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setTransform(ToWidget());
-    for (const KeyInfo& k : map_->Keys()) DrawKey(p, k, image == &lit_);
-  }
+  plain_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+  plain_.setDevicePixelRatio(dpr);
+  plain_.fill(kBackground);
+  QPainter p(&plain_);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setTransform(ToWidget());
+  for (const KeyInfo& k : map_->Keys()) DrawKey(p, k, false);
 }
 
 void KeyboardWindow::paintEvent(QPaintEvent* event) {
   const qreal dpr = devicePixelRatioF();
   if (plain_.isNull() || plain_.size() != size() * dpr) Render();
-  auto source = [dpr](const QRect& r) { return QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr); };
   QPainter p(this);
-  for (const QRect& r : event->region()) p.drawImage(r, plain_, source(r));
+  for (const QRect& r : event->region())
+    p.drawImage(r, plain_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+  // The few lit keys are drawn over it; their outline reaches into the
+  // gap, which the plain picture of a neighbour may just have covered.
+  p.setClipRegion(event->region());
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setTransform(ToWidget());
   for (int i = 0; i < kKeyCount; ++i) {
     if (look_[i] != Look::Next) continue;
-    const QRect r = KeyRect(static_cast<KeyId>(i)) & event->rect();
-    if (!r.isEmpty()) p.drawImage(r, lit_, source(r));
+    const auto id = static_cast<KeyId>(i);
+    if (event->region().intersects(KeyRect(id))) DrawKey(p, map_->Key(id), true);
   }
 }
 

@@ -12,8 +12,8 @@
 // next lit together with the Shift it needs. It is a tool window that never
 // takes the keyboard focus; keys that still reach it go to its key target.
 // It is drawn, not copied from a picture, so it is sharp at any size: at
-// every new size the whole keyboard is drawn once in each look, and a new
-// expected key then only copies the keys whose look changed.
+// every new size the plain keyboard is drawn once, and a new expected key
+// then repaints only the keys whose look changed, the lit ones drawn anew.
 class KeyboardWindow : public QWidget {
   Q_OBJECT
  public:
@@ -30,8 +30,11 @@ class KeyboardWindow : public QWidget {
 
   enum class Look : uint8_t { Plain, Next };
   Look KeyLook(KeyId id) const { return look_[static_cast<int>(id)]; }
-  // Where a key is drawn now, in widget pixels.
-  QRect KeyRect(KeyId id) const;
+  // Where a key is drawn now, in widget pixels, its lit outline included.
+  QRect KeyRect(KeyId id) const {
+    if (rectsFor_ != size()) PlaceKeys();
+    return rects_[static_cast<int>(id)];
+  }
 
  signals:
   // The learner closed the window with its close box.
@@ -48,14 +51,17 @@ class KeyboardWindow : public QWidget {
   void Render();
   void DrawKey(QPainter& p, const KeyInfo& k, bool lit) const;
   QTransform ToWidget() const;
+  void PlaceKeys() const;
 
   const KeyboardMap* map_;
   unsigned char expected_ = 0;
   int step_ = 0;
   std::array<Look, kKeyCount> look_{};
   QPointer<QWidget> keyTarget_;
-  // The whole keyboard with every key plain, and with every key lit, at the
-  // window's size; null when they must be drawn again.
+  // The whole keyboard with every key plain at the window's size; null
+  // when it must be drawn again.
   QImage plain_;
-  QImage lit_;
+  // The keys' places, worked out for one window size.
+  mutable std::array<QRect, kKeyCount> rects_{};
+  mutable QSize rectsFor_;
 };
