@@ -15,6 +15,7 @@
 
 #include "app/Application.h"
 #include "app/SplashForm.h"
+#include "lessons/ErrInst.h"
 #include "lessons/Lekce.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
@@ -395,7 +396,9 @@ void TFormHOknoPM::LoadingStep() {
   PouzijFont(FontPsani);
   // Until the working state is kept between runs, every start begins with
   // lesson 1 of the QWERTZ variant, as a first start does.
-  if (AktLekce.NactiLekci(1, true)) NulujStatistiku();
+  const Nacteni n = AktLekce.NactiLekci(1, true);
+  if (n.hlaseni) ZobrazHlaseni(*n.hlaseni);
+  if (n) NulujStatistiku();
   ZacniLekci();
   TimerSec.start();
   if (SOkno) SOkno->Hotovo = true;

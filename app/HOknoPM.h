@@ -20,6 +20,8 @@
 #include "drill/TypingState.h"
 
 class TOpenDialogFile;
+struct Nacteni;
+struct StavPsani;
 class IniFile;
 
 // A read-only status field: it shows a value, takes the keyboard focus
@@ -148,6 +150,10 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void ActionCloseExecute();
   // Opens the end-of-lesson report and acts on its answer.
   void KonecTextu();
+  // Shows what a load reported; a loaded text is started. False when the
+  // load failed and the text in progress stays.
+  bool PouzijNacteni(const Nacteni& n);
+  void UkazStavPsani(const StavPsani& s);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

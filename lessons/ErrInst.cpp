@@ -1,5 +1,7 @@
 #include "lessons/ErrInst.h"
 
+#include "lessons/Lekce.h"
+
 #include "display/Ikony.h"
 
 #include <QApplication>
@@ -88,6 +90,7 @@ void Zobraz(bool jeChyba, const QString& text) {
 
 void ZobrazChybu(const QString& text) { Zobraz(true, text); }
 void ZobrazInfo(const QString& text) { Zobraz(false, text); }
+void ZobrazHlaseni(const Hlaseni& h) { Zobraz(h.druh == Hlaseni::Druh::Chyba, h.text); }
 void SetProblemHook(ProblemHook hook) { Hook() = std::move(hook); }
 
 QPixmap ObrazekReport() {

@@ -34,21 +34,16 @@ QFont TestFont() {
 
 class TypingBoxTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = OptionsRec;
-    box_.setPalette(TestPalette());
-  }
-  void TearDown() override { OptionsRec = saved_; }
+  void SetUp() override { box_.setPalette(TestPalette()); }
 
   const QImage& Draw() {
-    box_.Measure(TestFont(), OptionsRec.CharSpace);
+    box_.Measure(TestFont(), TOptionsRec{}.CharSpace);
     box_.resize(box_.BoxSize());
     box_.PaintBoxTypePaint();
     return box_.Image();
   }
   QColor At(int x, int y) { return box_.Image().pixelColor(x, y); }
 
-  TOptionsRec saved_;
   TypingLine line_;
   TypingBox box_{line_};
 };
@@ -209,7 +204,7 @@ TEST_F(TypingBoxTest, LineEndSymbolIsHighlightedOnlyWithTheCarriage) {
 }
 
 TEST_F(TypingBoxTest, WithoutCaretTheDotUnderTheCarriageIsDark) {
-  OptionsRec.Caret = false;
+  box_.SetCaretShown(false);
   line_.NastavPredlohu("abcdef");
   line_.Vozik = 2;
   Draw();
