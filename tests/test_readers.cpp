@@ -377,6 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     Krat(100, 'h'),
                     {Krat(69, 'a'), Krat(46, 'b'), "c"}},
+        LekcePripad{"HeadingOf253Bytes", "$LEKCE:01\r\n" + Krat(253, 'h') + "\r\nabc\r\n", 1, Krat(253, 'h'), {"abc"}},
         LekcePripad{"CzechBytesStay",
                     "$LEKCE:01\n" + W("Háčky a čárky") + "\n" + W("žluťoučký kůň") + "\n",
                     1,
@@ -430,6 +431,10 @@ INSTANTIATE_TEST_SUITE_P(
         SelhaniPripad{"HeadingIsTheLastLine", "$LEKCE:02\nNadpis", 2,
                       "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
         SelhaniPripad{"MarkerIsLastLineWithEnd", "$LEKCE:02\r\n", 2,
+                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
+        // 254 bytes and the line end are one byte over a piece: the line end
+        // comes as an empty line of its own.
+        SelhaniPripad{"HeadingOf254Bytes", "$LEKCE:02\r\n" + Krat(254, 'h') + "\r\nabc\r\n", 2,
                       "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
         SelhaniPripad{"HeadingThenLineOfControls", "$LEKCE:02\nNadpis\n\t\x01\nabc\n", 2,
                       "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."}),
