@@ -71,7 +71,22 @@ void StatusEdit::paintEvent(QPaintEvent*) {
   const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(3, 0, -3, 0);
   p.setPen(palette().color(QPalette::Text));
   p.setClipRect(r);
-  p.drawText(r, static_cast<int>(alignment()), text_);
+  p.drawText(r, static_cast<int>(alignment()), shown_);
+}
+
+void StatusEdit::SetTextIfChanged(const QString& text) {
+  if (text == shown_) return;
+  shown_ = text;
+  update();
+  if (depth_ > 0)
+    pending_ = true;
+  else
+    Publish();
+}
+
+void StatusEdit::Publish() {
+  pending_ = false;
+  if (QLineEdit::text() != shown_) setText(shown_);
 }
 
 void StatusEdit::SetHighlighted(bool on) {

@@ -101,12 +101,14 @@ void TFormHOknoPM::FormKeyPress(char& key) {
     if (Stop) return;
     // One painter for all the cells this keystroke redraws.
     TypingBox::Batch batch(*PaintBoxType);
+    StatusEdit::KeystrokeScope fields;
     const int old = Vozik;
     UkazUhoz(old, NapsanyZnak(*this, c, OptionsRec.MoveOnError));
   } else if (c == 8) {
     key = 0;
     if (Stop) return;
     TypingBox::Batch batch(*PaintBoxType);
+    StatusEdit::KeystrokeScope fields;
     const BackspaceVysledek r = Backspace(*this);
     if (r.smazat69) PaintBoxType->SmazNapsanyZnak(MaxZnakuRadku);
     PaintBoxType->SmazNapsanyZnak(Vozik);
@@ -122,6 +124,7 @@ void TFormHOknoPM::FormKeyPressBezKodu() {
   FocusEdit();
   if (Stop) return;
   TypingBox::Batch batch(*PaintBoxType);
+  StatusEdit::KeystrokeScope fields;
   const int old = Vozik;
   UkazUhoz(old, NapsanyZnakBezKodu(*this, OptionsRec.MoveOnError));
 }
@@ -257,6 +260,7 @@ void TFormHOknoPM::SmazRychlost() {
 }
 
 void TFormHOknoPM::TimerSecTimer() {
+  PublishStatus();
   if (GetTickCount() > TypingStats.TickPosledni + 1000u) {
     ZmerRychlost(false);
     ZobrazRychlost();
@@ -287,6 +291,11 @@ void TFormHOknoPM::UkazStavPsani(const StavPsani& s) {
   if (!s.vybratLekci) FocusEdit();
   SetStatus0(s.status);
   Stop = s.stop;
+  if (Stop) PublishStatus();
+}
+
+void TFormHOknoPM::PublishStatus() {
+  for (StatusEdit* e : Panel1->findChildren<StatusEdit*>()) e->Publish();
 }
 
 void TFormHOknoPM::ActionPauseExecute() { UkazStavPsani(Zastavit(!AktLekce.Radky.empty())); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QTemporaryDir>
 
@@ -31,6 +32,9 @@ TEST_F(MainWindowTest, TypingALineThroughKeyEventsCountsAndShows) {
   EXPECT_EQ(TypingStats.UhozyOK, 6);
   EXPECT_EQ(TypingStats.ChRadek, 1);
   EXPECT_EQ(w_->Vozik, 6);
+  // While typing, the fields are painted at once and published each second.
+  EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("0,0"));
+  w_->TimerSecTimer();
   EXPECT_EQ(w_->EditChybyRadek->text(), QStringLiteral("1"));
   EXPECT_EQ(w_->EditChybyLekce->text(), QStringLiteral("1"));
   EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("14,2"));  // 1 of 7
@@ -43,6 +47,14 @@ TEST_F(MainWindowTest, TypingALineThroughKeyEventsCountsAndShows) {
   EXPECT_EQ(TypingStats.ChRadek, 0);
   EXPECT_EQ(TypingStats.ChCelkem, 1);
   EXPECT_EQ(TypingStats.UhozyCelkem, 8);
+
+  // Stopped, every field holds its value for screen readers too.
+  Type(QStringLiteral("dx"));
+  w_->ActionPause->trigger();
+  EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("20,0"));  // 2 of 10
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w_->EditChybyFreq);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("20,0"));
 }
 
 // A dead-key letter arrives as an input-method commit (no key press at all),

@@ -83,9 +83,10 @@ TEST(TypingStateTest, ClearedTypedLineIsSpacesWithATerminator) {
 }
 
 TEST(TypingStateTest, SampleLineHas68Windows1250Characters) {
+  // The line is spelled in bytes; they must say the text it stands for.
   EXPECT_EQ(VzorovyRadek.size(), 68u);
-  EXPECT_EQ(static_cast<unsigned char>(VzorovyRadek[2]), 0xD8);  // Ř
-  EXPECT_EQ(cp1250::ToQString(VzorovyRadek).front(), QLatin1Char('*'));
+  EXPECT_EQ(cp1250::ToQString(VzorovyRadek),
+            QString::fromUtf8("* Řádka se 68 znaky pro výběr fontu: áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ*"));
 }
 
 TEST(Cp1250Test, RoundTripsCzechLettersAndRefusesOthers) {
