@@ -21,6 +21,7 @@
 #include "settings/Options.h"
 
 namespace {
+constexpr char kBackspace = 8;
 constexpr int kVkReturn = 13;
 constexpr int kVkUp = 38;
 constexpr int kVkDown = 40;
@@ -62,7 +63,7 @@ bool TFormHOknoPM::JudgeKeyEvent(QObject*, QEvent* event) {
   // Control and Alt combinations are commands or menu keys, not text.
   if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   if (ke->key() == Qt::Key_Backspace) {
-    char key = 8;
+    char key = kBackspace;
     FormKeyPress(key);
     return key == 0;
   }
@@ -78,8 +79,8 @@ bool TFormHOknoPM::JudgeKeyEvent(QObject*, QEvent* event) {
 }
 
 void TFormHOknoPM::NapsanZnak(char32_t ch) {
-  if (ch == 8) {
-    char key = 8;
+  if (ch == static_cast<char32_t>(kBackspace)) {
+    char key = kBackspace;
     FormKeyPress(key);
     return;
   }
@@ -104,7 +105,7 @@ void TFormHOknoPM::FormKeyPress(char& key) {
     StatusEdit::KeystrokeScope fields;
     const int old = Vozik;
     UkazUhoz(old, NapsanyZnak(*this, c, OptionsRec.MoveOnError));
-  } else if (c == 8) {
+  } else if (c == kBackspace) {
     key = 0;
     if (Stop) return;
     TypingBox::Batch batch(*PaintBoxType);
