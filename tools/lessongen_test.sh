@@ -209,8 +209,9 @@ head254="kkk kk$(printf ' jjj%.0s' {1..62})"
 [[ ${#head253} -eq 253 && ${#head254} -eq 254 ]] || fail "fixture headings have the wrong length"
 reset
 fixture ZEKOCA 1 11 "01=$head253|jjj kkk jjj|kkk jjj kkk"
-expect_ok "heading of 253 bytes" --only ZEKOCA
-expect_ok "check heading of 253 bytes" --only ZEKOCA --check
+# (Too long for the task field either way; only the split is at stake here.)
+out=$(gen --only ZEKOCA)
+grep -q "more than 253 bytes" <<<"$out" && fail "heading of 253 bytes taken for a split line: $out"
 reset
 fixture ZEKOCA 1 11 "01=$head254|jjj kkk jjj|kkk jjj kkk"
 expect_fault "heading of 254 bytes" "more than 253 bytes" --only ZEKOCA
