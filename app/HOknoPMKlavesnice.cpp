@@ -66,13 +66,14 @@ void TFormHOknoPM::ActionProcvicitExecute() {
     if (!wasStopped) ActionContinue->trigger();
     return;
   }
-  if (!AktLekce.NactiSoubor(path)) return;
-  // The practice starts a new text; the errors it was built from stay the
+  // The practice is a new text; the errors it was built from stay the
   // reference for the next practice.
   tally.NewLine();
+  if (!PouzijNacteni(AktLekce.NactiSoubor(path))) {
+    if (!wasStopped) ActionContinue->trigger();
+    return;
+  }
   FinishedTextErrors = tally;
-  NulujStatistiku();
-  ZacniLekci();
 }
 
 void TFormHOknoPM::NactiKlavesnici() {
