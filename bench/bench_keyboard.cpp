@@ -57,3 +57,24 @@ void BM_KeystrokeKeyboardOpen(benchmark::State& state) {
 BENCHMARK(BM_KeystrokeKeyboardOpen)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+namespace {
+
+// The keyboard's share of a keystroke: a new expected key lights two keys
+// and darkens two, and the window repaints them with the other windows.
+void BM_KeyboardShowNext(benchmark::State& state) {
+  KeyboardWindow keyboard;
+  keyboard.resize(800, 280);
+  keyboard.show();
+  QApplication::processEvents();
+  const unsigned char keys[] = {'f', 'J', 'k', 'D'};
+  int64_t n = 0;
+  for (auto _ : state) {
+    keyboard.ShowNext(keys[n & 3], 0);
+    if ((++n & 63) == 0) QApplication::processEvents();
+  }
+  state.SetItemsProcessed(n);
+}
+BENCHMARK(BM_KeyboardShowNext)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
