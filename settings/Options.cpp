@@ -1,5 +1,7 @@
 #include "settings/Options.h"
 
+#include <algorithm>
+
 #include "platform/IniFile.h"
 
 TOptionsRec OptionsRec;
@@ -33,7 +35,8 @@ void LoadOptions(TOptionsRec& rec, const IniFile* ini) {
   if (ini == nullptr) return;
   rec.IsMaximized = ini->ReadBool(kSection, "IsMaximized", false);
   rec.ErrIsRep = ini->ReadBool(kSection, "ErrIsRep", true) ? 1 : 0;
-  rec.ErrRep = ini->ReadInteger(kSection, "ErrRep", 1);
+  // Below 0 even a perfect line would be given again, for ever.
+  rec.ErrRep = std::max<int32_t>(0, ini->ReadInteger(kSection, "ErrRep", 1));
   rec.CharSpace = InRangeOr(ini->ReadInteger(kSection, "CharSpace", 1), 0, 15, 1);
   rec.ErrorBeep = ini->ReadBool(kSection, "ErrorBeep", true);
   rec.Caret = ini->ReadBool(kSection, "Caret", true);
