@@ -62,13 +62,40 @@ StatusEdit::StatusEdit(QWidget* parent) : QLineEdit(parent) {
   SetHighlighted(false);
 }
 
+QRect StatusEdit::TextRect() const {
+  QStyleOptionFrame frame;
+  initStyleOption(&frame);
+  return style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(3, 0, -3, 0);
+}
+
+QFont StatusEdit::TextFont() const { return FontFor(TextRect()); }
+
+QFont StatusEdit::FontFor(const QRect& room) const {
+  // A value wider than its field (a line count of six digits) is drawn
+  // smaller rather than cut.
+  QFont f = font();
+  for (int need = QFontMetrics(f).horizontalAdvance(text_); need > room.width() && room.width() > 0;
+       need = QFontMetrics(f).horizontalAdvance(text_)) {
+    const qreal k = std::min(0.95, static_cast<qreal>(room.width()) / need);
+    if (f.pixelSize() > 0) {
+      if (f.pixelSize() <= 6) break;
+      f.setPixelSize(std::max(6, static_cast<int>(f.pixelSize() * k)));
+    } else {
+      if (f.pointSizeF() <= 5) break;
+      f.setPointSizeF(std::max(5.0, f.pointSizeF() * k));
+    }
+  }
+  return f;
+}
+
 void StatusEdit::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QStyleOptionFrame frame;
   initStyleOption(&frame);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p, this);
-  const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(3, 0, -3, 0);
+  const QRect r = TextRect();
   p.setPen(palette().color(QPalette::Text));
+  p.setFont(FontFor(r));
   p.setClipRect(r);
   p.drawText(r, static_cast<int>(alignment()), text_);
 }
@@ -368,6 +395,12 @@ void TFormHOknoPM::resizeEvent(QResizeEvent* event) {
 void TFormHOknoPM::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!StartHotov) FormResize();
+  // Without a window manager nobody else gives a new window the keyboard,
+  // and the learner's first keys would be lost.
+  if (!event->spontaneous()) {
+    activateWindow();
+    FocusEdit();
+  }
 }
 
 void TFormHOknoPM::paintEvent(QPaintEvent* event) {
@@ -379,6 +412,7 @@ void TFormHOknoPM::FormPaint() {
   if (!StartHotov || PrvniKresleni) return;
   PrvniKresleni = true;
   if (OptionsRec.IsMaximized) {
+    AllowAnySize();
     showMaximized();
     update();
   }

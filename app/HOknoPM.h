@@ -40,11 +40,15 @@ class StatusEdit : public QLineEdit {
     }
   }
   QString text() const { return text_; }
+  // Where the value is drawn, and in which font.
+  QRect TextRect() const;
+  QFont TextFont() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QFont FontFor(const QRect& room) const;
   QString text_;
   bool highlighted_ = false;
   bool paletteSet_ = false;
@@ -154,6 +158,7 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -169,6 +174,8 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   QLabel* NewLabel(QWidget* parent, const QString& text, QPoint design, Qt::Alignment align = Qt::AlignLeft,
                    int editX = -1);
   void PlacePanel();
+  // Lifts the fixed size a normal window has, for maximising.
+  void AllowAnySize();
   void LoadingStep();
   void SetStatus0(const QString& text);
   void FocusEdit();
