@@ -27,7 +27,7 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 constexpr const char* TextyLekci[] = {
     " 1: d f j k",
     " 2: s l",
-    " 3: a u",
+    " 3: a ů",
     " 4: g h",
     " 5: r u",
     " 6: e i ,",

@@ -47,6 +47,7 @@ TEST(LekceForm, LessonItemsCarryTheirExactTexts) {
 
   const std::pair<int, const char*> pripady[] = {
       {0, " 1: d f j k"},
+      {2, " 3: a ů"},
       {7, " 8: o . "},
       {10, "11: t"},
       {13, "14: OPAKOVANÍ"},
