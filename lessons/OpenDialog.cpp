@@ -13,7 +13,7 @@
 #include <QSplitter>
 #include <QTreeView>
 
-TOpenDialogFile::TOpenDialogFile(QWidget* parent) : QFileDialog(parent, QStringLiteral("Otevrit textovy soubor")) {
+TOpenDialogFile::TOpenDialogFile(QWidget* parent) : QFileDialog(parent, QString::fromUtf8("Otevřít textový soubor")) {
   // Qt's own dialog, so that it speaks Czech on any desktop.
   setOption(QFileDialog::DontUseNativeDialog, true);
   setOption(QFileDialog::ReadOnly, true);

@@ -48,7 +48,7 @@ TEST(OpenDialogTest, AddsTxtOnlyWhenTheTypedNameIsMissing) {
     EXPECT_EQ(QDir(dir.path()).relativeFilePath(dialog.selectedFiles().constFirst()), QString::fromUtf8(c.opened))
         << c.typed;
   }
-  EXPECT_EQ(TOpenDialogFile(nullptr).windowTitle(), QStringLiteral("Otevrit textovy soubor"));
+  EXPECT_EQ(TOpenDialogFile(nullptr).windowTitle(), QString::fromUtf8("Otevřít textový soubor"));
 }
 
 TEST(OpenDialogTest, CzechFileSizes) {
