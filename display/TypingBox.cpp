@@ -8,7 +8,6 @@
 
 #include "display/GlyphInk.h"
 #include "platform/Cp1250.h"
-#include "settings/Options.h"
 
 TypingBox::TypingBox(const TypingLine& line, QWidget* parent) : QWidget(parent), line_(line) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -191,7 +190,7 @@ void TypingBox::KresliVozik() {
   VozikKreslen = line_.Vozik;
   const auto P = SpoctiObrysVoziku(line_.Vozik);
   ObrysVoziku = P;
-  const bool caret = OptionsRec.Caret;
+  const bool caret = caretShown_;
   if (caret)
     C().Polygon(P.data(), 7);
   else
@@ -263,4 +262,10 @@ void TypingBox::resizeEvent(QResizeEvent* event) {
 void TypingBox::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) Invalidate();
+}
+
+void TypingBox::SetCaretShown(bool shown) {
+  if (shown == caretShown_) return;
+  caretShown_ = shown;
+  Invalidate();
 }

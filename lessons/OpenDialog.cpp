@@ -13,13 +13,13 @@
 #include <QSplitter>
 #include <QTreeView>
 
-TOpenDialogFile::TOpenDialogFile(QWidget* parent) : QFileDialog(parent, QString::fromUtf8("Otevřít textový soubor")) {
+TOpenDialogFile::TOpenDialogFile(QWidget* parent) : QFileDialog(parent, QStringLiteral("Otevřít textový soubor")) {
   // Qt's own dialog, so that it speaks Czech on any desktop.
   setOption(QFileDialog::DontUseNativeDialog, true);
   setOption(QFileDialog::ReadOnly, true);
   setFileMode(QFileDialog::ExistingFile);
   setAcceptMode(QFileDialog::AcceptOpen);
-  setNameFilters({QStringLiteral("Text (*.txt)"), QString::fromUtf8("Všechny soubory (*.*)")});
+  setNameFilters({QStringLiteral("Text (*.txt)"), QStringLiteral("Všechny soubory (*.*)")});
   setSizeGripEnabled(true);
   setProxyModel(new CzechFileColumns(this));
   setViewMode(QFileDialog::Detail);
@@ -36,10 +36,12 @@ TOpenDialogFile::TOpenDialogFile(QWidget* parent) : QFileDialog(parent, QString:
 void TOpenDialogFile::FitColumns() {
   // Every column as wide as what it shows, the dialog wide enough for all
   // of them and for the places on its left.
-  auto* view = findChild<QTreeView*>(QStringLiteral("treeView"));
-  auto* sidebar = findChild<QListView*>(QStringLiteral("sidebar"));
-  auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
-  if (!view || !sidebar || !splitter) return;
+  // The dialog's only tree view is its detail view; its splitter holds the
+  // places on the left and the file views on the right.
+  auto* view = findChild<QTreeView*>();
+  auto* splitter = findChild<QSplitter*>();
+  auto* sidebar = splitter && splitter->count() == 2 ? qobject_cast<QListView*>(splitter->widget(0)) : nullptr;
+  if (!view || !sidebar) return;
   QHeaderView* header = view->header();
   int columns = 0;
   for (int c = 0; c < header->count(); ++c) {
@@ -70,10 +72,12 @@ void TOpenDialogFile::accept() {
 }
 
 void TOpenDialogFile::done(int result) {
-  if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+  // Every line edit of the dialog that completes names gives its completer
+  // up until the dialog shows again.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
     if (QCompleter* c = edit->completer()) {
       c->popup()->hide();
-      completer_ = c;
+      completers_.push_back({edit, c});
       edit->setCompleter(nullptr);
     }
   }
@@ -81,10 +85,9 @@ void TOpenDialogFile::done(int result) {
 }
 
 void TOpenDialogFile::showEvent(QShowEvent* event) {
-  if (completer_) {
-    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setCompleter(completer_);
-    completer_ = nullptr;
-  }
+  for (auto& [edit, c] : completers_)
+    if (edit) edit->setCompleter(c);
+  completers_.clear();
   QFileDialog::showEvent(event);
   FitColumns();
 }

@@ -21,11 +21,11 @@ QString CzechFileSize(qint64 bytes) {
 }
 
 QString CzechFileType(const QFileInfo& info) {
-  if (info.isSymLink() && !info.exists()) return QString::fromUtf8("Zástupce");
-  if (info.isRoot()) return QString::fromUtf8("Disk");
-  if (info.isDir()) return QString::fromUtf8("Složka");
-  if (!info.suffix().isEmpty()) return QString::fromUtf8("Soubor %1").arg(info.suffix());
-  return QString::fromUtf8("Soubor");
+  if (info.isSymLink() && !info.exists()) return QStringLiteral("Zástupce");
+  if (info.isRoot()) return QStringLiteral("Disk");
+  if (info.isDir()) return QStringLiteral("Složka");
+  if (!info.suffix().isEmpty()) return QStringLiteral("Soubor %1").arg(info.suffix());
+  return QStringLiteral("Soubor");
 }
 
 QVariant CzechFileColumns::data(const QModelIndex& index, int role) const {
@@ -45,10 +45,10 @@ QVariant CzechFileColumns::data(const QModelIndex& index, int role) const {
 QVariant CzechFileColumns::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
     switch (section) {
-      case 0: return QString::fromUtf8("Název");
-      case 1: return QString::fromUtf8("Velikost");
-      case 2: return QString::fromUtf8("Typ");
-      case 3: return QString::fromUtf8("Datum změny");
+      case 0: return QStringLiteral("Název");
+      case 1: return QStringLiteral("Velikost");
+      case 2: return QStringLiteral("Typ");
+      case 3: return QStringLiteral("Datum změny");
       default: break;
     }
   }

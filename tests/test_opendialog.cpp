@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QListView>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -69,7 +70,7 @@ TEST(OpenDialogTest, ColumnsAreCzechAndWholeAtTheirDefaultSize) {
   TOpenDialogFile dialog(nullptr);
   dialog.setDirectory(dir.path());
   dialog.show();
-  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* view = dialog.findChild<QTreeView*>();
   ASSERT_NE(view, nullptr);
   // The file model reads the folder on a thread of its own.
   QDeadlineTimer deadline(5000);
@@ -94,7 +95,9 @@ TEST(OpenDialogTest, ColumnsAreCzechAndWholeAtTheirDefaultSize) {
         std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c), view->header()->sectionSizeHint(c));
     EXPECT_GE(view->header()->sectionSize(c), need) << "column " << c;
   }
-  auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  auto* splitter = dialog.findChild<QSplitter*>();
+  ASSERT_NE(splitter, nullptr);
+  auto* sidebar = qobject_cast<QListView*>(splitter->widget(0));
   ASSERT_NE(sidebar, nullptr);
   EXPECT_GE(sidebar->viewport()->width(), sidebar->sizeHintForColumn(0));
 }

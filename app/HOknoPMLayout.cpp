@@ -37,6 +37,7 @@ void TFormHOknoPM::changeEvent(QEvent* event) {
 }
 
 void TFormHOknoPM::UpravRozvrzeni() {
+  PaintBoxType->SetCaretShown(OptionsRec.Caret);
   if (VRozvrzeni || !PaintBoxType->Measured()) return;
   VRozvrzeni = true;
   struct Guard {
