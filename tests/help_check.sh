@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the help page that F1 opens at #CONTENTS: the contents topic exists,
 # every in-page link lands on an element id, the topic that the own-file
-# notice points to exists, and the page carries its inline pictures.
+# notice points to exists, and every picture it shows lies beside it (the
+# help window draws pictures from files, not inline SVG), the keyboard
+# finger map among them.
 # Usage: help_check.sh path/to/ZEKO.html
 set -u
 
@@ -56,7 +58,16 @@ if [[ $nlinks -eq 0 ]]; then
     problem "no in-page links at all"
 fi
 
-grep -qiE '<svg[[:space:]>]' "$file" || problem "no inline <svg> picture"
+if grep -qiE '<svg[[:space:]>]' "$file"; then
+    problem "inline <svg> picture (the help window shows pictures from files only)"
+fi
+dir=$(dirname "$file")
+pictures=$(grep -oE "<img[^>]*\bsrc=(\"[^\"]*\"|'[^']*')" "$file" | sed -E "s/.*src=[\"'](.*)[\"']$/\1/" | sort -u)
+grep -qxF ZEKO-klavesnice.svg <<<"$pictures" || problem "the keyboard finger map ZEKO-klavesnice.svg is not shown"
+while IFS= read -r picture; do
+    [[ -z "$picture" ]] && continue
+    [[ -r "$dir/$picture" ]] || problem "picture '$picture' is missing beside the help"
+done <<<"$pictures"
 
 # The page must stand alone: no scripts and nothing fetched from elsewhere.
 if grep -qiE '<script[[:space:]>]' "$file"; then
