@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -11,9 +13,68 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+
+// The text browser knows neither CSS custom properties (a stylesheet
+// defining one is dropped whole) nor media queries. It gets the page's
+// stylesheet with every var(--name) replaced by its value and the
+// definitions taken out, and without the rules for narrow screens and
+// print, which never apply to this window.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QVariant v = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource) return v;
+    return ProPrehlizec(v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString());
+  }
+
+  static QString ProPrehlizec(QString html) {
+    static const QRegularExpression definice(QStringLiteral("(--[\\w-]+)\\s*:\\s*([^;}]+)(;|(?=\\}))"));
+    static const QRegularExpression pouziti(QStringLiteral("var\\((--[\\w-]+)\\)"));
+    const qsizetype zacatek = html.indexOf(QLatin1String("<style"));
+    const qsizetype konec = html.indexOf(QLatin1String("</style>"), zacatek);
+    if (zacatek < 0 || konec < 0) return html;
+    QString css = html.mid(zacatek, konec - zacatek);
+    QHash<QString, QString> hodnoty;
+    for (auto it = definice.globalMatch(css); it.hasNext();) {
+      const auto m = it.next();
+      hodnoty.insert(m.captured(1), m.captured(2).trimmed());
+    }
+    css.remove(definice);
+    QString bez;
+    qsizetype od = 0;
+    for (auto it = pouziti.globalMatch(css); it.hasNext();) {
+      const auto m = it.next();
+      bez += QStringView(css).mid(od, m.capturedStart() - od);
+      bez += hodnoty.value(m.captured(1), QStringLiteral("inherit"));
+      od = m.capturedEnd();
+    }
+    bez += QStringView(css).mid(od);
+    return html.left(zacatek) + BezMedia(bez) + html.mid(konec);
+  }
+
+  // Drops every @media block with all the rules inside it.
+  static QString BezMedia(QString css) {
+    for (qsizetype at = css.indexOf(QLatin1String("@media")); at >= 0; at = css.indexOf(QLatin1String("@media"), at)) {
+      qsizetype i = css.indexOf(QLatin1Char('{'), at);
+      if (i < 0) return css.left(at);
+      for (int hloubka = 0; i < css.size(); ++i) {
+        if (css[i] == QLatin1Char('{')) ++hloubka;
+        if (css[i] == QLatin1Char('}') && --hloubka == 0) break;
+      }
+      css.remove(at, i + 1 - at);
+    }
+    return css;
+  }
+};
+
+}  // namespace
+
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(QStringLiteral("Tastovka – nápověda"));
-  Browser = new QTextBrowser(this);
+  Browser = new HelpBrowser(this);
   Browser->setOpenExternalLinks(true);
 
   auto tlacitko = [this](QStyle::StandardPixmap ikona, const QString& text, const QString& tip) {

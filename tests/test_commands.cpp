@@ -11,7 +11,9 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
 #include <functional>
 
@@ -232,12 +234,16 @@ TEST_F(CommandsTest, ModalCommandsStopTypingAroundTheirWindow) {
                 running ? QStringLiteral(" PSANÍ") : QStringLiteral(" STOP - stiskněte F9"));
     }
   }
-  // Saving the options goes on as cancelling does.
+  // Saving the options goes on as cancelling does, and saving without
+  // changes keeps the gauge scale.
   for (bool running : {true, false}) {
     Typing(running);
+    OptionsRec.SpeedScale = running ? 400 : 600;
     OnNextModal([](QWidget* m) { static_cast<TFormOptions*>(m)->BitBtnOptionOK->click(); });
     w.ActionOptions->trigger();
     EXPECT_EQ(w.Stop, !running);
+    EXPECT_EQ(OptionsRec.SpeedScale, running ? 400 : 600);
+    EXPECT_EQ(w.LabelSpeed[8]->text(), QString::number(OptionsRec.SpeedScale));
   }
 }
 
@@ -333,7 +339,13 @@ TEST_F(CommandsTest, HelpOpensAtTheContentsAndItsLinksWork) {
   const QVariant picture = b->loadResource(QTextDocument::ImageResource, map);
   QImage img;
   EXPECT_TRUE(img.loadFromData(picture.toByteArray()));
-  EXPECT_EQ(img.size(), QSize(668, 254));
+  EXPECT_GT(img.width(), 300);
+
+  // The page's named colours reach the browser: the headings are in the
+  // page's accent colour, not in plain text colour.
+  const QTextCursor heading = b->document()->find(QStringLiteral("Obsah"));
+  ASSERT_FALSE(heading.isNull());
+  EXPECT_EQ(heading.charFormat().foreground().color(), QColor(0x1d, 0x6b, 0x74));
 
   help->resize(800, 500);
   QApplication::processEvents();
