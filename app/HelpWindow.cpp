@@ -52,7 +52,22 @@ class HelpBrowser : public QTextBrowser {
       od = m.capturedEnd();
     }
     bez += QStringView(css).mid(od);
-    return html.left(zacatek) + BezMedia(bez) + html.mid(konec);
+    return html.left(zacatek) + SeZnackamiSeznamu(BezMedia(bez)) + html.mid(konec);
+  }
+
+  // A list numbered through CSS counters hides its own numbers and draws
+  // them before each item, which the browser cannot; it keeps its own.
+  static QString SeZnackamiSeznamu(QString css) {
+    static const QRegularExpression pravidlo(QStringLiteral("\\{[^{}]*counter-reset[^{}]*\\}"));
+    static const QRegularExpression bezZnacek(QStringLiteral("list-style(-type)?\\s*:\\s*none\\s*;?"));
+    for (qsizetype od = 0;;) {
+      const auto m = pravidlo.match(css, od);
+      if (!m.hasMatch()) return css;
+      QString telo = m.captured(0);
+      telo.remove(bezZnacek);
+      css.replace(m.capturedStart(), m.capturedLength(), telo);
+      od = m.capturedStart() + telo.size();
+    }
   }
 
   // Drops every @media block with all the rules inside it.

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextList>
 #include <QToolButton>
 #include <functional>
 
@@ -346,6 +347,12 @@ TEST_F(CommandsTest, HelpOpensAtTheContentsAndItsLinksWork) {
   const QTextCursor heading = b->document()->find(QStringLiteral("Obsah"));
   ASSERT_FALSE(heading.isNull());
   EXPECT_EQ(heading.charFormat().foreground().color(), QColor(0x1d, 0x6b, 0x74));
+
+  // Steps numbered by the page's stylesheet keep numbers in the browser.
+  const QTextCursor step = b->document()->find(QStringLiteral("Zvolte lekci."));
+  ASSERT_FALSE(step.isNull());
+  ASSERT_NE(step.block().textList(), nullptr);
+  EXPECT_EQ(step.block().textList()->format().style(), QTextListFormat::ListDecimal);
 
   help->resize(800, 500);
   QApplication::processEvents();
