@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/SpeedBar.h"
@@ -23,6 +25,11 @@ class TOpenDialogFile;
 struct Nacteni;
 struct StavPsani;
 class IniFile;
+class HelpWindow;
+
+// A hint is "short | long": the tooltip shows the short part, the status
+// bar the long one; a hint without a bar is both.
+std::pair<QString, QString> SplitHint(const QString& hint);
 
 // A read-only status field: it shows a value, takes the keyboard focus
 // without a text cursor, and lets the main window judge the keys that reach
@@ -117,7 +124,15 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   QAction* ActionContinue = nullptr;
   QAction* ActionMenuPauseContinue = nullptr;
   QAction* ActionResetLekci = nullptr;
+  QAction* ActionFont = nullptr;
+  QAction* ActionOptions = nullptr;
   QMenu* MenuPsani = nullptr;
+  QMenu* MenuProgram = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* Napoveda11 = nullptr;
+  QAction* MenuOaplikaci = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  HelpWindow* OknoNapovedy = nullptr;
   TOpenDialogFile* OpenDialogFile = nullptr;
 
   // Start-up and layout.
@@ -162,6 +177,14 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void ActionLekceExecute();
   void ActionOpenFileExecute();
   void ActionCloseExecute();
+  void ActionOptionsExecute();
+  void FontCommandPlaceholder();
+  void MenuOaplikaciClick();
+  void Napoveda11Click();
+  // The frame of every command that opens a modal window: typing stops
+  // while the window is open and goes on afterwards if it was running and
+  // `okno` returns true (nothing new was started).
+  void ModalniPrikaz(const std::function<bool()>& okno);
   // Opens the end-of-lesson report and acts on its answer.
   void KonecTextu();
   // Shows what a load reported; a loaded text is started. False when the
@@ -184,6 +207,7 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   };
   void CreateControls();
   void CreateActions();
+  void ShortcutForWindow(const QKeySequence& key, QAction* a);
   QAction* NewAction(const QString& caption, const QString& hint, const QKeySequence& key,
                      void (TFormHOknoPM::*handler)());
   StatusEdit* NewEdit(QWidget* parent, QRect design, const QString& hint);
@@ -212,3 +236,6 @@ extern TFormHOknoPM* FormHOknoPM;
 
 // The settings file: beside the program, named like it with ".ini".
 QString SettingsPath();
+// The help document: the application's help file, else ZEKO.html beside
+// the program.
+QString HelpFilePath();

@@ -10,7 +10,12 @@ namespace {
 
 constexpr const char* kSection = "Options";
 
-// The gauge scale is kept in the file as an index into 200, 400, 600.
+int32_t InRangeOr(int32_t value, int32_t low, int32_t high, int32_t fallback) {
+  return (value < low || value > high) ? fallback : value;
+}
+
+}  // namespace
+
 int32_t SpeedScaleFromIx(int32_t ix) {
   switch (ix) {
     case 1: return 400;
@@ -24,12 +29,6 @@ int32_t SpeedIxFromScale(int32_t scale) {
   if (scale < 600) return 1;
   return 2;
 }
-
-int32_t InRangeOr(int32_t value, int32_t low, int32_t high, int32_t fallback) {
-  return (value < low || value > high) ? fallback : value;
-}
-
-}  // namespace
 
 void LoadOptions(TOptionsRec& rec, const IniFile* ini) {
   if (ini == nullptr) return;
