@@ -18,7 +18,7 @@ namespace {
 // carriage, so the lit key changes and two keys of the keyboard repaint.
 void BM_KeystrokeKeyboardOpen(benchmark::State& state) {
   const std::string line =
-      cp1250::FromQString(QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy, když jel večer domů."));
+      cp1250::FromQString(QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy, když jel večer domů."));
   TFormHOknoPM window;
   OptionsRec.MoveOnError = false;
   OptionsRec.ErrorBeep = false;

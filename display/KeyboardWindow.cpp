@@ -59,7 +59,7 @@ bool IsLetterKey(const KeyInfo& k) {
 
 KeyboardWindow::KeyboardWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus), map_(&KeyboardMap::Of(true)) {
-  setWindowTitle(QString::fromUtf8("Klávesnice"));
+  setWindowTitle(QStringLiteral("Klávesnice"));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);

@@ -18,7 +18,7 @@ constexpr std::string_view kSekce = "ChybneZnaky";
 // the alphabet's order, each small letter before its capital, then every
 // other byte in the code page's order.
 std::array<int, 256> TieOrder() {
-  const QString lower = QString::fromUtf8("aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž");
+  const QString lower = QStringLiteral("aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž");
   std::array<int, 256> rank{};
   for (int b = 0; b < 256; ++b) rank[b] = 1000 + b;
   int next = 0;
@@ -94,7 +94,7 @@ void NactiChybneZnaky(const IniFile& ini) {
 }
 
 QString CharName(unsigned char byte) {
-  if (byte == ' ') return QString::fromUtf8("mezera");
+  if (byte == ' ') return QStringLiteral("mezera");
   return QString(QChar(cp1250::ToUnicode(byte)));
 }
 
@@ -104,5 +104,5 @@ QString NejviceChyb(const ErrorTally& tally) {
   QStringList parts;
   for (const ErrorTally::Entry& e : top)
     parts << CharName(e.byte) + QChar(' ') + QString::number(e.count) + QChar(u'×');
-  return QString::fromUtf8("Nejvíce chyb: ") + parts.join(QStringLiteral(", ")) + QChar('.');
+  return QStringLiteral("Nejvíce chyb: ") + parts.join(QStringLiteral(", ")) + QChar('.');
 }

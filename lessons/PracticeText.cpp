@@ -55,7 +55,7 @@ std::optional<PracticeText> BuildPractice(const std::vector<std::string>& lesson
     if (names.size() == kPracticeKeys) break;
   }
   if (names.isEmpty()) return std::nullopt;
-  text.heading = cp1250::FromQString(QString::fromUtf8("Procvičení: ") + names.join(QChar(' ')));
+  text.heading = cp1250::FromQString(QStringLiteral("Procvičení: ") + names.join(QChar(' ')));
 
   // A word weighs what the errors of its weak characters add up to.
   std::vector<std::size_t> weakWords;

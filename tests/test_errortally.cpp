@@ -121,7 +121,7 @@ TEST(ErrorTally, CountedByTheDrillAtTheExpectedCharacter) {
   tick::ManualClockScope clock(0);
   NulujStatistiku();
   TypingLine line;
-  line.NastavPredlohu(cp1250::FromQString(QString::fromUtf8("řa")));
+  line.NastavPredlohu(cp1250::FromQString(QStringLiteral("řa")));
   NapsanyZnak(line, 'r', false);  // ř due
   NapsanyZnak(line, 'x', false);  // ř still due
   NapsanyZnak(line, Byte("ř"), false);
@@ -142,7 +142,7 @@ TEST(NejviceChyb, ReportAddsItsLineAfterTheErrorGradeOnly) {
   s.ChCelkem = 3;
   s.MsCelkem = 120000;
   const THodnoceni bez = Ohodnot(s, 12, QString(), 200);
-  const QString radek = QString::fromUtf8("Nejvíce chyb: ř 2×, a 1×.");
+  const QString radek = QStringLiteral("Nejvíce chyb: ř 2×, a 1×.");
   const THodnoceni s_ = Ohodnot(s, 12, QString(), 200, radek);
   ASSERT_EQ(bez.Radky.size() + 1, s_.Radky.size());
   EXPECT_EQ(bez.Radky[0].Text, s_.Radky[0].Text);

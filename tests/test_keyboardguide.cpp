@@ -90,7 +90,7 @@ TEST_F(KeyboardGuideTest, FollowsKeysDeadKeysBackspaceAndLines) {
   EXPECT_TRUE(Lit(KeyId::D));
   EXPECT_FALSE(Lit(KeyId::DeadAccent));
   QInputMethodEvent commit;
-  commit.setCommitString(QString::fromUtf8("ď"));
+  commit.setCommitString(QStringLiteral("ď"));
   Send(std::move(commit));
   EXPECT_TRUE(Lit(KeyId::Enter));
   Send(QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")));
@@ -119,7 +119,7 @@ TEST_F(KeyboardGuideTest, PracticeWithoutErrorsSaysSoAndChangesNothing) {
   Present({W("jak")});
   w_->ActionProcvicit->trigger();
   ASSERT_EQ(1u, messages_.size());
-  EXPECT_EQ(QString::fromUtf8("Zatím nemáte žádné chyby, není co procvičovat."), messages_[0]);
+  EXPECT_EQ(QStringLiteral("Zatím nemáte žádné chyby, není co procvičovat."), messages_[0]);
   EXPECT_EQ(12, AktLekce.CisloAkt);
   EXPECT_FALSE(w_->Stop);  // typing went on
 }

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{u'@', true, KeyStrokes{}}));
 
 TEST(KeyboardMap, EveryCzechLetterIsTypableAndCapitalsUseTheOtherHandsShift) {
-  const QString letters = QString::fromUtf8("aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž");
+  const QString letters = QStringLiteral("aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž");
   for (bool qwertz : {true, false}) {
     const KeyboardMap& map = KeyboardMap::Of(qwertz);
     for (QChar small : letters) {
