@@ -22,13 +22,6 @@
 
 TFormHOknoPM* FormHOknoPM = nullptr;
 
-QString SettingsPath() {
-  // The program's own path with the extension ".ini".
-  const QString program = ProgramPath();
-  const QFileInfo fi(program);
-  return fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".ini");
-}
-
 namespace {
 
 // A hint is "short | long": the tooltip shows the short part, the status
@@ -102,6 +95,7 @@ TFormHOknoPM::TFormHOknoPM() {
 }
 
 TFormHOknoPM::~TFormHOknoPM() {
+  FormDestroy();
   if (FormHOknoPM == this) FormHOknoPM = nullptr;
 }
 
@@ -302,6 +296,9 @@ void TFormHOknoPM::CreateActions() {
   ActionResetLekci = NewAction(QString::fromUtf8("&Začít znovu"),
                                QString::fromUtf8("Začít psát otevřený soubor nebo lekci od začátku"),
                                QKeySequence(Qt::CTRL | Qt::Key_F2), &TFormHOknoPM::ActionResetLekciExecute);
+  ActionFont = NewAction(QString::fromUtf8("&Font"),
+                         QString::fromUtf8("Font použitý při psaní | Výběr druhu a velikosti fontu v okně psaní"),
+                         QKeySequence(Qt::CTRL | Qt::Key_F), &TFormHOknoPM::ActionFontExecute);
 
   QMenu* soubor = menuBar()->addMenu(QString::fromUtf8("&Soubor lekce"));
   soubor->addAction(ActionLekce);
@@ -314,6 +311,8 @@ void TFormHOknoPM::CreateActions() {
   MenuPsani->addAction(ActionMenuPauseContinue);
   MenuPsani->addSeparator();
   MenuPsani->addAction(ActionResetLekci);
+  MenuPsani->addSeparator();
+  MenuPsani->addAction(ActionFont);
   for (QMenu* m : {soubor, MenuPsani}) m->setToolTipsVisible(false);
 
   // The context menu of the window.
@@ -344,22 +343,6 @@ void TFormHOknoPM::CreateActions() {
   });
 }
 
-void TFormHOknoPM::FormCreate() {
-  VychoziLeft = PaintBoxType->x();
-  VychoziTop = PaintBoxType->y();
-  RozdilSirky = 1;  // the design client width 509 less the box's 508
-  IniSoubor = SettingsPath();
-  {
-    const IniFile ini(IniSoubor.toStdString());
-    LoadOptions(OptionsRec, &ini);
-  }
-  FontPsani = QFont(QStringLiteral("Courier New"));
-  FontPsani.setStyleHint(QFont::TypeWriter);
-  FontPsani.setPointSize(12);
-  NastavStupnici(OptionsRec.SpeedScale);
-  resize(800, 600);
-}
-
 void TFormHOknoPM::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   FormResize();
@@ -387,18 +370,6 @@ void TFormHOknoPM::FormPaint() {
 void TFormHOknoPM::FormResize() {
   if (!StartHotov) LoadingStep();
   UpravRozvrzeni();
-}
-
-void TFormHOknoPM::LoadingStep() {
-  PrvniKresleni = false;
-  StartHotov = true;
-  PouzijFont(FontPsani);
-  // Until the working state is kept between runs, every start begins with
-  // lesson 1 of the QWERTZ variant, as a first start does.
-  if (AktLekce.NactiLekci(1, true)) NulujStatistiku();
-  ZacniLekci();
-  TimerSec.start();
-  if (SOkno) SOkno->Hotovo = true;
 }
 
 void TFormHOknoPM::PouzijFont(const QFont& font) {

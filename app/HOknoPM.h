@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "drill/TypingState.h"
 
 class TOpenDialogFile;
+class TFontDialog;
 class IniFile;
 
 // A read-only status field: it shows a value, takes the keyboard focus
@@ -103,8 +105,10 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   QAction* ActionContinue = nullptr;
   QAction* ActionMenuPauseContinue = nullptr;
   QAction* ActionResetLekci = nullptr;
+  QAction* ActionFont = nullptr;
   QMenu* MenuPsani = nullptr;
   TOpenDialogFile* OpenDialogFile = nullptr;
+  TFontDialog* FontDialog1 = nullptr;  // while the font command runs
 
   // Start-up and layout.
   void FormCreate();
@@ -118,8 +122,16 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void ButtonShowSpeedClick();
   void ButtonNoSpeedClick();
   void ZobrazHint(const QString& hint);
-  void NactiOkno(const IniFile& ini, QSize screen);
+  void NactiOkno(const IniFile& ini);
   void UlozOkno(IniFile& ini) const;
+
+  // Closing and shutdown.
+  void FormCloseQuery(bool& canClose);
+  void FormDestroy();
+  // The desktop session is ending: asks as a close does when the session
+  // lets it, else closes without asking; saves the state either way unless
+  // the learner refuses. Returns whether the session may end.
+  bool KonecRelace(const std::function<bool()>& smiSePtat);
 
   // The typing drill on the screen.
   void FormKeyPress(char& key);
@@ -146,6 +158,9 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void ActionLekceExecute();
   void ActionOpenFileExecute();
   void ActionCloseExecute();
+  void ActionFontExecute();
+  void FontDialog1Apply();
+  void FontDialog1Show();
   // Opens the end-of-lesson report and acts on its answer.
   void KonecTextu();
 
@@ -155,6 +170,7 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   struct Placed {
@@ -176,6 +192,12 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   bool JudgeKeyEvent(QObject* watched, QEvent* event);
 
   bool VRozvrzeni = false;
+  bool VDotazu = false;          // the close question is open
+  bool ZavreniPovoleno = false;  // a close was granted: IsMaximized is recorded
+  bool KonciRelace = false;      // the session ends: close without asking
+  bool UlozenoPriKonciRelace = false;
+  void UlozStav(bool ukazatChybu);
+  QRect NormalniMeze() const;
   std::vector<Placed> placed_;
   struct LabelFit {
     QLabel* label;
@@ -186,6 +208,3 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
 };
 
 extern TFormHOknoPM* FormHOknoPM;
-
-// The settings file: beside the program, named like it with ".ini".
-QString SettingsPath();

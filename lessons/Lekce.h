@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class IniFile;
+
 // The text the learner practises: the heading and the lines of one built-in
 // lesson or of one own text file, with the line being typed and the
 // keystroke counts from which the drill estimates how much is done.
@@ -63,6 +65,14 @@ class LEKCE {
   // Recounts UhozuPred and UhozuRadku for CisloRadku, as if the learner had
   // stepped there line by line; returns UhozuPred.
   int32_t SpoctiUhozuPred();
+
+  // The position kept in [Lekce] of the settings file; both do nothing
+  // without one. ObnovPozici loads the saved lesson or own file (an own file
+  // that has gone is passed over silently) and prepares the saved line for
+  // the drill's next DalsiRadek; when that line cannot be resumed the
+  // statistics start afresh. Returns whether the saved line was resumed.
+  void UlozPozici(IniFile* ini) const;
+  bool ObnovPozici(const IniFile* ini);
 
   // The fraction of the text done, given the characters done on the
   // current line; 0 before the first line or for a text without keystrokes.

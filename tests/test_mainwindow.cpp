@@ -471,7 +471,7 @@ TEST_F(MainWindowTest, HintsSplitIntoTooltipAndStatusBar) {
 }
 
 TEST(WindowBoundsTest, ReadBoundsAreCorrectedOntoTheScreen) {
-  const QSize screen(1024, 768);
+  const QRect screen(0, 0, 1024, 768);
   struct Case {
     int l, t, w, h;
     QRect expect;
@@ -483,7 +483,7 @@ TEST(WindowBoundsTest, ReadBoundsAreCorrectedOntoTheScreen) {
   };
   for (const Case& c : cases) EXPECT_EQ(OpravMezeOkna(c.l, c.t, c.w, c.h, screen), c.expect);
   // The layout pass then brings a window reaching past the bottom back.
-  EXPECT_EQ(PolohaNaObrazovce(QRect(100, 700, 800, 600), QSize(1024, 768)), QPoint(100, 84));
-  EXPECT_EQ(PolohaNaObrazovce(QRect(-20, -5, 800, 600), QSize(1024, 768)), QPoint(0, 0));
-  EXPECT_EQ(PolohaNaObrazovce(QRect(0, 0, 1500, 600), QSize(1024, 768)), QPoint(0, 0));
+  EXPECT_EQ(PolohaNaObrazovce(QRect(100, 700, 800, 600), QRect(0, 0, 1024, 768)), QPoint(100, 84));
+  EXPECT_EQ(PolohaNaObrazovce(QRect(-20, -5, 800, 600), QRect(0, 0, 1024, 768)), QPoint(0, 0));
+  EXPECT_EQ(PolohaNaObrazovce(QRect(0, 0, 1500, 600), QRect(0, 0, 1024, 768)), QPoint(0, 0));
 }

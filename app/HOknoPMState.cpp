@@ -1,0 +1,203 @@
+// The main window's working state: restored when the window is created and
+// on its first resize, asked about and saved when it closes.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QSessionManager>
+
+#include "app/CQuery.h"
+#include "app/HOknoPM.h"
+#include "app/SplashForm.h"
+#include "display/FontDialog.h"
+#include "display/WindowBounds.h"
+#include "lessons/ErrInst.h"
+#include "lessons/Lekce.h"
+#include "platform/IniFile.h"
+#include "settings/Options.h"
+#include "settings/SettingsLocation.h"
+#include "settings/WorkState.h"
+
+namespace {
+
+std::string Cesta(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The screen a saved window belongs to: the one holding its centre, else
+// its top left corner, else the primary one.
+QRect ObrazovkaPro(const QRect& r) {
+  const QScreen* s = QGuiApplication::screenAt(r.center());
+  if (!s) s = QGuiApplication::screenAt(r.topLeft());
+  if (!s) s = QGuiApplication::primaryScreen();
+  return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+bool FontNainstalovan(const QString& name) { return QFontDatabase::hasFamily(name); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void TFormHOknoPM::FormCreate() {
+  VychoziLeft = PaintBoxType->x();
+  VychoziTop = PaintBoxType->y();
+  RozdilSirky = 1;  // the design client width 509 less the box's 508
+  IniSoubor = SettingsPath();
+  const IniFile ini(Cesta(IniSoubor));
+  NactiStatistiku(TypingStats, &ini);
+  LoadOptions(OptionsRec, &ini);
+  NastavStupnici(OptionsRec.SpeedScale);
+  FontPsani = FontZeZaznamu(CtiFont(&ini, FontNainstalovan));
+  NactiOkno(ini);
+
+  // A desktop session that ends asks or saves; a quit that bypasses the
+  // close still records how the window was shown.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (!KonecRelace([&manager] { return manager.allowsInteraction(); })) manager.cancel();
+    manager.release();
+  });
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+    if (!ZavreniPovoleno) OptionsRec.IsMaximized = JeMaximalizovano();
+  });
+}
+
+void TFormHOknoPM::NactiOkno(const IniFile& ini) {
+  const QRect saved = CtiOkno(&ini);
+  const QRect r = OpravMezeOkna(saved.x(), saved.y(), saved.width(), saved.height(), ObrazovkaPro(saved));
+  // The bounds are the outer ones: the frame, once the window has one, is
+  // taken off the size, so that what is saved at exit is what was read.
+  const QSize ram = frameGeometry().size() - size();
+  move(r.topLeft());
+  resize(r.size() - ram);
+}
+
+void TFormHOknoPM::LoadingStep() {
+  PrvniKresleni = false;
+  StartHotov = true;
+  PouzijFont(FontPsani);
+  {
+    const IniFile ini(Cesta(IniSoubor));
+    AktLekce.ObnovPozici(&ini);
+  }
+  ZacniLekci();
+  TimerSec.start();
+  if (SOkno) SOkno->Hotovo = true;
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+void TFormHOknoPM::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (canClose)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TFormHOknoPM::FormCloseQuery(bool& canClose) {
+  // A second request while the question is open is answered by it.
+  if (VDotazu) {
+    canClose = false;
+    return;
+  }
+  const bool wasStopped = Stop;
+  ActionPause->trigger();
+  if (OptionsRec.CloseQuery == 0 || KonciRelace) {
+    canClose = true;
+  } else {
+    VDotazu = true;
+    TFormCQuery dialog(this, OptionsRec.CloseQuery);
+    canClose = dialog.exec() == QDialog::Accepted;
+    VDotazu = false;
+  }
+  if (canClose) {
+    OptionsRec.IsMaximized = JeMaximalizovano();
+    ZavreniPovoleno = true;
+    if (OptionsRec.IsMaximized) {
+      showNormal();
+      QApplication::processEvents();
+    }
+    return;
+  }
+  PoDialogu();
+  if (!wasStopped) ActionContinue->trigger();
+}
+
+bool TFormHOknoPM::KonecRelace(const std::function<bool()>& smiSePtat) {
+  if (OptionsRec.CloseQuery != 0 && !VDotazu && smiSePtat()) {
+    const bool wasStopped = Stop;
+    ActionPause->trigger();
+    VDotazu = true;
+    bool ano = false;
+    {
+      TFormCQuery dialog(this, OptionsRec.CloseQuery);
+      ano = dialog.exec() == QDialog::Accepted;
+    }
+    VDotazu = false;
+    if (!ano) {
+      PoDialogu();
+      if (!wasStopped) ActionContinue->trigger();
+      return false;
+    }
+  }
+  // The session may end the program without another word: the state is
+  // saved now, and the close that follows does not ask again.
+  KonciRelace = true;
+  OptionsRec.IsMaximized = JeMaximalizovano();
+  ZavreniPovoleno = true;
+  UlozStav(false);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Shutdown
+
+QRect TFormHOknoPM::NormalniMeze() const {
+  const QRect outer = frameGeometry();
+  if (!JeMaximalizovano()) return outer;
+  // Still maximized (the window system has not yet answered the restore):
+  // the normal bounds with the frame the window has.
+  const QRect g = geometry();
+  const QMargins ram(g.left() - outer.left(), g.top() - outer.top(), outer.right() - g.right(),
+                     outer.bottom() - g.bottom());
+  return normalGeometry().marginsAdded(ram);
+}
+
+void TFormHOknoPM::UlozOkno(IniFile& ini) const { ZapisOkno(NormalniMeze(), &ini); }
+
+void TFormHOknoPM::UlozStav(bool ukazatChybu) {
+  try {
+    IniFile ini(Cesta(IniSoubor));
+    UlozOkno(ini);
+    ZapisFont(ZaznamFontu(FontPsani), &ini);
+    SaveOptions(OptionsRec, &ini);
+    UlozStatistiku(TypingStats, &ini);
+    AktLekce.UlozPozici(&ini);
+    // The user's configuration folder may not exist before the first save.
+    QDir().mkpath(QFileInfo(IniSoubor).absolutePath());
+    ini.Save();
+  } catch (const IniFileError& e) {
+    // A session that ends may not wait for a window; the save at exit
+    // reports the problem.
+    if (!ukazatChybu) return;
+    ZobrazChybu(QString::fromUtf8("Nastavení se nepodařilo uložit do souboru ") + IniSoubor + QStringLiteral(" (") +
+                QString::fromStdString(e.Reason()) +
+                QString::fromUtf8(").\r\nDříve uložené nastavení zůstalo beze změny."));
+  } catch (const std::exception& e) {
+    if (!ukazatChybu) return;
+    ZobrazChybu(QString::fromUtf8("Nastavení se nepodařilo uložit do souboru ") + IniSoubor + QStringLiteral(" (") +
+                QString::fromLocal8Bit(e.what()) + QStringLiteral(")."));
+  }
+}
+
+void TFormHOknoPM::FormDestroy() {
+  // Nothing may escape a destructor: UlozStav shows its own problems.
+  try {
+    UlozStav(true);
+  } catch (...) {
+  }
+}
