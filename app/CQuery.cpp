@@ -69,14 +69,17 @@ QPixmap ObrazekCQuery() {
     p.setPen(QColor(0, 0, 128));
     p.drawText(QRectF(188, 50, 126, 78), Qt::AlignCenter | Qt::TextWordWrap, U("Ukončit program?"));
 
-    p.setFont(maly);
+    QFont poznamka(QStringLiteral("DejaVu Sans"));
+    poznamka.setPixelSize(10);
+    p.setFont(poznamka);
     p.setPen(QColor(60, 60, 60));
-    p.drawText(QRectF(6, 172, 308, 28), Qt::AlignCenter | Qt::TextWordWrap,
+    p.drawText(QRectF(6, 171, 308, 28), Qt::AlignCenter | Qt::TextWordWrap,
                U("Zda se tento dotaz zobrazí, můžete změnit v Nastavení možností."));
   });
 }
 
-TFormCQuery::TFormCQuery(QWidget* owner, int closeQuery) : QDialog(owner), closeQuery_(closeQuery) {
+TFormCQuery::TFormCQuery(QWidget* owner, int closeQuery)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), closeQuery_(closeQuery) {
   FormCQuery = this;
   setWindowTitle(U("Potvrzení"));
   setWindowIcon(IkonaDvere());

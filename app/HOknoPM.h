@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,9 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   bool UlozenoPriKonciRelace = false;
   void UlozStav(bool ukazatChybu);
   QRect NormalniMeze() const;
+  // The normal bounds taken while the window is still on the screen, when
+  // the close is granted: a hidden window no longer knows its frame.
+  std::optional<QRect> MezePriZavreni;
   std::vector<Placed> placed_;
   struct LabelFit {
     QLabel* label;

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QScreen>
 #include <QSessionManager>
+#include <QWindow>
 
 #include "app/CQuery.h"
 #include "app/HOknoPM.h"
@@ -35,6 +36,51 @@ QRect ObrazovkaPro(const QRect& r) {
 
 bool FontNainstalovan(const QString& name) { return QFontDatabase::hasFamily(name); }
 
+// Moves a window's frame to the position read from the settings file once
+// the window system has framed it, then goes.
+class RamNaMiste : public QObject {
+ public:
+  RamNaMiste(QWidget* okno, QPoint poloha) : QObject(okno), okno_(okno), poloha_(poloha) {
+    okno->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Paint:
+      case QEvent::WindowActivate: break;
+      default: return false;
+    }
+    QWindow* native = okno_->windowHandle();
+    if (++pokusy_ > 200) {  // a window without a frame, or one the window system keeps elsewhere
+      deleteLater();
+      return false;
+    }
+    if (!okno_->isVisible() || !native || native->frameMargins().isNull()) return false;
+    if (okno_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
+    // The client area goes where the frame leaves it: the widget's own idea
+    // of its frame may date from before the window was framed.
+    const QMargins ram = native->frameMargins();
+    const QPoint klient = poloha_ + QPoint(ram.left(), ram.top());
+    if (okno_->geometry().topLeft() == klient) {
+      okno_->removeEventFilter(this);
+      deleteLater();
+    } else if (!posunuto_) {
+      posunuto_ = true;
+      okno_->setGeometry(QRect(klient, okno_->size()));
+    }
+    return false;
+  }
+
+ private:
+  QWidget* okno_;
+  QPoint poloha_;
+  int pokusy_ = 0;
+  bool posunuto_ = false;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -59,7 +105,9 @@ void TFormHOknoPM::FormCreate() {
     manager.release();
   });
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-    if (!ZavreniPovoleno) OptionsRec.IsMaximized = JeMaximalizovano();
+    if (ZavreniPovoleno) return;
+    OptionsRec.IsMaximized = JeMaximalizovano();
+    if (isVisible()) MezePriZavreni = NormalniMeze();
   });
 }
 
@@ -69,8 +117,14 @@ void TFormHOknoPM::NactiOkno(const IniFile& ini) {
   // The bounds are the outer ones: the frame, once the window has one, is
   // taken off the size, so that what is saved at exit is what was read.
   const QSize ram = frameGeometry().size() - size();
-  move(r.topLeft());
   resize(r.size() - ram);
+  move(r.topLeft());
+  // Until the window system has framed the window its frame is unknown and
+  // the position is taken as that of the client area: the window would creep
+  // up by its title bar at every start. The frame is put in place as soon as
+  // it is known.
+  if (QWindow* native = windowHandle()) native->setFramePosition(r.topLeft());
+  new RamNaMiste(this, r.topLeft());
 }
 
 void TFormHOknoPM::LoadingStep() {
@@ -121,6 +175,7 @@ void TFormHOknoPM::FormCloseQuery(bool& canClose) {
       showNormal();
       QApplication::processEvents();
     }
+    MezePriZavreni = NormalniMeze();
     return;
   }
   PoDialogu();
@@ -149,6 +204,7 @@ bool TFormHOknoPM::KonecRelace(const std::function<bool()>& smiSePtat) {
   KonciRelace = true;
   OptionsRec.IsMaximized = JeMaximalizovano();
   ZavreniPovoleno = true;
+  MezePriZavreni = NormalniMeze();
   UlozStav(false);
   return true;
 }
@@ -157,17 +213,16 @@ bool TFormHOknoPM::KonecRelace(const std::function<bool()>& smiSePtat) {
 // Shutdown
 
 QRect TFormHOknoPM::NormalniMeze() const {
-  const QRect outer = frameGeometry();
-  if (!JeMaximalizovano()) return outer;
-  // Still maximized (the window system has not yet answered the restore):
-  // the normal bounds with the frame the window has.
-  const QRect g = geometry();
-  const QMargins ram(g.left() - outer.left(), g.top() - outer.top(), outer.right() - g.right(),
-                     outer.bottom() - g.bottom());
-  return normalGeometry().marginsAdded(ram);
+  // The window system's own word on the frame: the widget's copy of it may
+  // date from before the window was framed.
+  const QWindow* native = windowHandle();
+  const QMargins ram = native ? native->frameMargins() : QMargins();
+  // A window still maximized (the window system has not yet answered the
+  // restore) gives its normal bounds.
+  return (JeMaximalizovano() ? normalGeometry() : geometry()).marginsAdded(ram);
 }
 
-void TFormHOknoPM::UlozOkno(IniFile& ini) const { ZapisOkno(NormalniMeze(), &ini); }
+void TFormHOknoPM::UlozOkno(IniFile& ini) const { ZapisOkno(MezePriZavreni.value_or(NormalniMeze()), &ini); }
 
 void TFormHOknoPM::UlozStav(bool ukazatChybu) {
   try {
