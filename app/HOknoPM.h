@@ -110,6 +110,9 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   QMenu* MenuPsani = nullptr;
   TOpenDialogFile* OpenDialogFile = nullptr;
   TFontDialog* FontDialog1 = nullptr;  // while the font command runs
+  // The frame of the normal window: a maximized one may be drawn without
+  // its borders.
+  QMargins RamNormalni;
 
   // Start-up and layout.
   void FormCreate();

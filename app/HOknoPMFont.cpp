@@ -2,6 +2,7 @@
 // box, Apply takes a font at once, and afterwards the line, the typed text
 // and the carriage are as they were.
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -53,5 +54,9 @@ void TFormHOknoPM::FontDialog1Show() {
   const QRect box(PaintBoxType->mapToGlobal(QPoint(0, 0)), PaintBoxType->size());
   const TUmisteniFontu u = UmisteniDialoguFontu(pos().y(), box, dialog, s->geometry());
   if (u.OknoTop != pos().y() && !JeMaximalizovano()) move(pos().x(), u.OknoTop);
-  FontDialog1->move(u.Dialog);
+  // The place is that of the dialog's frame, which is not known before the
+  // dialog appears: the main window's frame stands in for it.
+  const QWindow* native = windowHandle();
+  const QMargins ram = native ? native->frameMargins() : QMargins();
+  FontDialog1->move(u.Dialog + QPoint(ram.left(), ram.top()));
 }

@@ -40,7 +40,7 @@ bool FontNainstalovan(const QString& name) { return QFontDatabase::hasFamily(nam
 // the window system has framed it, then goes.
 class RamNaMiste : public QObject {
  public:
-  RamNaMiste(QWidget* okno, QPoint poloha) : QObject(okno), okno_(okno), poloha_(poloha) {
+  RamNaMiste(TFormHOknoPM* okno, QPoint poloha) : QObject(okno), okno_(okno), poloha_(poloha) {
     okno->installEventFilter(this);
   }
 
@@ -63,6 +63,7 @@ class RamNaMiste : public QObject {
     // The client area goes where the frame leaves it: the widget's own idea
     // of its frame may date from before the window was framed.
     const QMargins ram = native->frameMargins();
+    okno_->RamNormalni = ram;
     const QPoint klient = poloha_ + QPoint(ram.left(), ram.top());
     if (okno_->geometry().topLeft() == klient) {
       okno_->removeEventFilter(this);
@@ -75,7 +76,7 @@ class RamNaMiste : public QObject {
   }
 
  private:
-  QWidget* okno_;
+  TFormHOknoPM* okno_;
   QPoint poloha_;
   int pokusy_ = 0;
   bool posunuto_ = false;
@@ -171,11 +172,13 @@ void TFormHOknoPM::FormCloseQuery(bool& canClose) {
   if (canClose) {
     OptionsRec.IsMaximized = JeMaximalizovano();
     ZavreniPovoleno = true;
+    // Taken before the restore: the window system may answer it only after
+    // the window has gone.
+    MezePriZavreni = NormalniMeze();
     if (OptionsRec.IsMaximized) {
       showNormal();
       QApplication::processEvents();
     }
-    MezePriZavreni = NormalniMeze();
     return;
   }
   PoDialogu();
@@ -217,9 +220,10 @@ QRect TFormHOknoPM::NormalniMeze() const {
   // date from before the window was framed.
   const QWindow* native = windowHandle();
   const QMargins ram = native ? native->frameMargins() : QMargins();
-  // A window still maximized (the window system has not yet answered the
-  // restore) gives its normal bounds.
-  return (JeMaximalizovano() ? normalGeometry() : geometry()).marginsAdded(ram);
+  // A maximized window gives its normal bounds, with the frame it has when
+  // it is not maximized.
+  if (JeMaximalizovano()) return normalGeometry().marginsAdded(RamNormalni.isNull() ? ram : RamNormalni);
+  return geometry().marginsAdded(ram);
 }
 
 void TFormHOknoPM::UlozOkno(IniFile& ini) const { ZapisOkno(MezePriZavreni.value_or(NormalniMeze()), &ini); }
