@@ -11,8 +11,6 @@ TFormCQuery* FormCQuery = nullptr;
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Pictures are drawn at twice their size and shown at the design size, so
 // they stay sharp on scaled screens.
 constexpr int Hustota = 2;
@@ -58,7 +56,7 @@ QPixmap ObrazekCQuery() {
     maly.setPixelSize(11);
     p.setFont(maly);
     p.drawText(QRectF(0, 0, 308, 40), Qt::AlignRight | Qt::AlignVCenter,
-               U("verze ") + QStringLiteral(TASTOVKA_VERSION));
+               QStringLiteral("verze ") + QStringLiteral(TASTOVKA_VERSION));
 
     KresliKlavesnici(p, QRectF(12, 52, 168, 72));
 
@@ -67,21 +65,21 @@ QPixmap ObrazekCQuery() {
     otazka.setBold(true);
     p.setFont(otazka);
     p.setPen(QColor(0, 0, 128));
-    p.drawText(QRectF(188, 50, 126, 78), Qt::AlignCenter | Qt::TextWordWrap, U("Ukončit program?"));
+    p.drawText(QRectF(188, 50, 126, 78), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Ukončit program?"));
 
     QFont poznamka(QStringLiteral("DejaVu Sans"));
     poznamka.setPixelSize(10);
     p.setFont(poznamka);
     p.setPen(QColor(60, 60, 60));
     p.drawText(QRectF(6, 171, 308, 28), Qt::AlignCenter | Qt::TextWordWrap,
-               U("Zda se tento dotaz zobrazí, můžete změnit v Nastavení možností."));
+               QStringLiteral("Zda se tento dotaz zobrazí, můžete změnit v Nastavení možností."));
   });
 }
 
 TFormCQuery::TFormCQuery(QWidget* owner, int closeQuery)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), closeQuery_(closeQuery) {
   FormCQuery = this;
-  setWindowTitle(U("Potvrzení"));
+  setWindowTitle(QStringLiteral("Potvrzení"));
   setWindowIcon(IkonaDvere());
   setFixedSize(317, 199);
   QPalette pal = palette();
@@ -100,9 +98,9 @@ TFormCQuery::TFormCQuery(QWidget* owner, int closeQuery)
 
   // No comes first in the tab order; Yes is the default button, but Enter
   // answers with the button that has the focus.
-  BitBtnNe = new QPushButton(IkonaVyber(false), U("&Ne"), this);
+  BitBtnNe = new QPushButton(IkonaVyber(false), QStringLiteral("&Ne"), this);
   BitBtnNe->setGeometry(218, 144, 97, 25);
-  BitBtnAno = new QPushButton(IkonaVyber(true), U("&Ano"), this);
+  BitBtnAno = new QPushButton(IkonaVyber(true), QStringLiteral("&Ano"), this);
   BitBtnAno->setGeometry(2, 144, 89, 25);
   BitBtnAno->setDefault(true);
   for (QPushButton* b : {BitBtnAno, BitBtnNe}) b->setIconSize(QSize(16, 16));

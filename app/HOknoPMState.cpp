@@ -134,7 +134,8 @@ void TFormHOknoPM::LoadingStep() {
   PouzijFont(FontPsani);
   {
     const IniFile ini(Cesta(IniSoubor));
-    AktLekce.ObnovPozici(&ini);
+    const Nacteni n = AktLekce.ObnovPozici(&ini);
+    if (n.hlaseni) ZobrazHlaseni(*n.hlaseni);
   }
   ZacniLekci();
   TimerSec.start();
@@ -243,12 +244,12 @@ void TFormHOknoPM::UlozStav(bool ukazatChybu) {
     // A session that ends may not wait for a window; the save at exit
     // reports the problem.
     if (!ukazatChybu) return;
-    ZobrazChybu(QString::fromUtf8("Nastavení se nepodařilo uložit do souboru ") + IniSoubor + QStringLiteral(" (") +
+    ZobrazChybu(QStringLiteral("Nastavení se nepodařilo uložit do souboru ") + IniSoubor + QStringLiteral(" (") +
                 QString::fromStdString(e.Reason()) +
-                QString::fromUtf8(").\r\nDříve uložené nastavení zůstalo beze změny."));
+                QStringLiteral(").\r\nDříve uložené nastavení zůstalo beze změny."));
   } catch (const std::exception& e) {
     if (!ukazatChybu) return;
-    ZobrazChybu(QString::fromUtf8("Nastavení se nepodařilo uložit do souboru ") + IniSoubor + QStringLiteral(" (") +
+    ZobrazChybu(QStringLiteral("Nastavení se nepodařilo uložit do souboru ") + IniSoubor + QStringLiteral(" (") +
                 QString::fromLocal8Bit(e.what()) + QStringLiteral(")."));
   }
 }

@@ -18,10 +18,6 @@
 #include "display/Ikony.h"
 #include "settings/WorkState.h"
 
-namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
-
 QFont FontZeZaznamu(const TFontZaznam& z) {
   QFont f(z.Name);
   // A face that cannot be had is stood in for by a fixed-pitch one.
@@ -51,31 +47,31 @@ QStringList PismaSPevnouRozteci() {
 }
 
 TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("Písmo"));
+  setWindowTitle(QStringLiteral("Písmo"));
 
   ListPismo = new QListWidget(this);
   ListPismo->addItems(PismaSPevnouRozteci());
   ListPismo->setMinimumWidth(220);
-  auto* labelPismo = new QLabel(U("&Písmo:"), this);
+  auto* labelPismo = new QLabel(QStringLiteral("&Písmo:"), this);
   labelPismo->setBuddy(ListPismo);
 
   SpinVelikost = new QSpinBox(this);
   SpinVelikost->setRange(1, NejvetsiVelikostFontu);
-  auto* labelVelikost = new QLabel(U("&Velikost:"), this);
+  auto* labelVelikost = new QLabel(QStringLiteral("&Velikost:"), this);
   labelVelikost->setBuddy(SpinVelikost);
-  CheckTucne = new QCheckBox(U("&Tučné"), this);
-  CheckKurziva = new QCheckBox(U("&Kurzíva"), this);
+  CheckTucne = new QCheckBox(QStringLiteral("&Tučné"), this);
+  CheckKurziva = new QCheckBox(QStringLiteral("&Kurzíva"), this);
 
-  auto* ukazka = new QGroupBox(U("Ukázka"), this);
-  LabelUkazka = new QLabel(U("AaBbYyZz ŘřŠšŽž 0123"), ukazka);
+  auto* ukazka = new QGroupBox(QStringLiteral("Ukázka"), this);
+  LabelUkazka = new QLabel(QStringLiteral("AaBbYyZz ŘřŠšŽž 0123"), ukazka);
   LabelUkazka->setAlignment(Qt::AlignCenter);
   LabelUkazka->setMinimumHeight(48);
   auto* ukazkaLayout = new QVBoxLayout(ukazka);
   ukazkaLayout->addWidget(LabelUkazka);
 
-  ButtonOK = new QPushButton(IkonaVyber(true), U("OK"), this);
-  ButtonZrusit = new QPushButton(IkonaVyber(false), U("Zrušit"), this);
-  ButtonPouzit = new QPushButton(U("P&oužít"), this);
+  ButtonOK = new QPushButton(IkonaVyber(true), QStringLiteral("OK"), this);
+  ButtonZrusit = new QPushButton(IkonaVyber(false), QStringLiteral("Zrušit"), this);
+  ButtonPouzit = new QPushButton(QStringLiteral("P&oužít"), this);
   ButtonOK->setDefault(true);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(ButtonOK, QDialogButtonBox::AcceptRole);

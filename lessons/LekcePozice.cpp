@@ -16,16 +16,17 @@ void LEKCE::UlozPozici(IniFile* ini) const {
   ZapisPozici(p, ini);
 }
 
-bool LEKCE::ObnovPozici(const IniFile* ini) {
-  if (!ini) return false;
+Nacteni LEKCE::ObnovPozici(const IniFile* ini) {
+  if (!ini) return {};
   const TPozice p = CtiPozici(ini);
   Cislo = p.Cislo;
   UzivSoubor = p.UzivSoubor;
   UlozenyRadek = p.CisloRadku;
   QWERTZ = p.QWERTZ;
+  Nacteni n;
   switch (VyberNacteni(p, !UzivSoubor.isEmpty() && QFileInfo(UzivSoubor).isFile())) {
-    case CoNacist::Soubor: NactiSoubor(UzivSoubor); break;
-    case CoNacist::Lekce: NactiLekci(p.CisloAkt, QWERTZ); break;
+    case CoNacist::Soubor: n = NactiSoubor(UzivSoubor); break;
+    case CoNacist::Lekce: n = NactiLekci(p.CisloAkt, QWERTZ); break;
     case CoNacist::Nic: break;
   }
   if (LzeNavazat(UlozenyRadek, Radky.size())) {
@@ -33,8 +34,8 @@ bool LEKCE::ObnovPozici(const IniFile* ini) {
     // read at start-up go on from there.
     CisloRadku = UlozenyRadek - 1;
     SpoctiUhozuPred();
-    return true;
+    return n;
   }
   NulujStatistiku();
-  return false;
+  return n;
 }

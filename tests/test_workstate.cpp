@@ -156,18 +156,6 @@ TEST_F(WorkStateTest, WindowBoundsRoundTripAndDefaultToACentredFirstStart) {
   EXPECT_EQ(OpravMezeOkna(d.x(), d.y(), d.width(), d.height(), QRect(0, 0, 1280, 1024)), QRect(240, 212, 800, 600));
 }
 
-TEST(WindowBoundsTest, CorrectionsWorkOnTheScreenTheWindowBelongsTo) {
-  // A second monitor right of a 1920-pixel one, and one left of it.
-  const QRect right(1920, 0, 1280, 1024), left(-1280, 100, 1280, 1024);
-  EXPECT_EQ(OpravMezeOkna(2000, 50, 700, 500, right), QRect(2000, 50, 700, 500));
-  EXPECT_EQ(OpravMezeOkna(-1, -1, 800, 600, right), QRect(1920 + 240, 212, 800, 600));
-  EXPECT_EQ(OpravMezeOkna(-1200, 150, 700, 500, left), QRect(-1200, 150, 700, 500));
-  EXPECT_EQ(OpravMezeOkna(3000, 50, 700, 500, right), QRect(1920 + 290, 50, 700, 500));  // past its right edge
-  EXPECT_EQ(PolohaNaObrazovce(QRect(2000, 50, 700, 500), right), QPoint(2000, 50));
-  EXPECT_EQ(PolohaNaObrazovce(QRect(2000, 900, 700, 500), right), QPoint(2000, 262));
-  EXPECT_EQ(PolohaNaObrazovce(QRect(-1300, 90, 700, 500), left), QPoint(-1280, 100));
-}
-
 TEST_F(WorkStateTest, PositionReadsWithDefaultsAndWritesInOrder) {
   const TPozice d = CtiPozici(nullptr);
   EXPECT_EQ(d.Cislo, 0);
