@@ -22,13 +22,8 @@
 
 TFormHOknoPM* FormHOknoPM = nullptr;
 
-QString SettingsPath() {
-  // The program's own path with the extension ".ini".
-  const QString program = ProgramPath();
-  const QFileInfo fi(program);
-  return fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".ini");
-}
-
+// A hint is "short | long": the tooltip shows the short part, the status
+// bar the long one; a hint without a bar is both.
 std::pair<QString, QString> SplitHint(const QString& hint) {
   const qsizetype bar = hint.indexOf(QLatin1Char('|'));
   if (bar < 0) return {hint, hint};
@@ -138,7 +133,7 @@ TFormHOknoPM::TFormHOknoPM() {
 }
 
 TFormHOknoPM::~TFormHOknoPM() {
-  UlozKlavesnici();
+  FormDestroy();
   if (FormHOknoPM == this) FormHOknoPM = nullptr;
 }
 
@@ -299,21 +294,6 @@ void TFormHOknoPM::PlacePanel() {
   StatusPanel0->setFixedWidth(sc(150));
 }
 
-void TFormHOknoPM::FormCreate() {
-  VychoziLeft = PaintBoxType->x();
-  VychoziTop = PaintBoxType->y();
-  RozdilSirky = 1;  // the design client width 509 less the box's 508
-  IniSoubor = SettingsPath();
-  {
-    const IniFile ini(IniSoubor.toStdString());
-    LoadOptions(OptionsRec, &ini);
-  }
-  FontPsani = QFont(QStringLiteral("Courier New"));
-  FontPsani.setStyleHint(QFont::TypeWriter);
-  FontPsani.setPointSize(12);
-  NastavStupnici(OptionsRec.SpeedScale);
-  resize(800, 600);
-}
 
 void TFormHOknoPM::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
@@ -349,21 +329,6 @@ void TFormHOknoPM::FormPaint() {
 void TFormHOknoPM::FormResize() {
   if (!StartHotov) LoadingStep();
   UpravRozvrzeni();
-}
-
-void TFormHOknoPM::LoadingStep() {
-  PrvniKresleni = false;
-  StartHotov = true;
-  PouzijFont(FontPsani);
-  // Until the working state is kept between runs, every start begins with
-  // lesson 1 of the QWERTZ variant, as a first start does.
-  const Nacteni n = AktLekce.NactiLekci(1, true);
-  if (n.hlaseni) ZobrazHlaseni(*n.hlaseni);
-  if (n) NulujStatistiku();
-  ZacniLekci();
-  TimerSec.start();
-  NactiKlavesnici();
-  if (SOkno) SOkno->Hotovo = true;
 }
 
 void TFormHOknoPM::PouzijFont(const QFont& font) {

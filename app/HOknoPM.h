@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 
 class TOpenDialogFile;
 class KeyboardGuide;
+class TFontDialog;
 struct Nacteni;
 struct StavPsani;
 class IniFile;
@@ -138,6 +140,10 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   QMenu* PopupMenu1 = nullptr;
   HelpWindow* OknoNapovedy = nullptr;
   TOpenDialogFile* OpenDialogFile = nullptr;
+  TFontDialog* FontDialog1 = nullptr;  // while the font command runs
+  // The frame of the normal window: a maximized one may be drawn without
+  // its borders.
+  QMargins RamNormalni;
 
   // Start-up and layout.
   void FormCreate();
@@ -151,8 +157,16 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void ButtonShowSpeedClick();
   void ButtonNoSpeedClick();
   void ZobrazHint(const QString& hint);
-  void NactiOkno(const IniFile& ini, QSize screen);
+  void NactiOkno(const IniFile& ini);
   void UlozOkno(IniFile& ini) const;
+
+  // Closing and shutdown.
+  void FormCloseQuery(bool& canClose);
+  void FormDestroy();
+  // The desktop session is ending: asks as a close does when the session
+  // lets it, else closes without asking; saves the state either way unless
+  // the learner refuses. Returns whether the session may end.
+  bool KonecRelace(const std::function<bool()>& smiSePtat);
 
   // The typing drill on the screen.
   void FormKeyPress(char& key);
@@ -184,13 +198,15 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   // Loads a practice text of the keys with the most errors.
   void ActionProcvicitExecute();
   void ActionOptionsExecute();
-  void FontCommandPlaceholder();
   void MenuOaplikaciClick();
   void Napoveda11Click();
   // The frame of every command that opens a modal window: typing stops
   // while the window is open and goes on afterwards if it was running and
   // `okno` returns true (nothing new was started).
   void ModalniPrikaz(const std::function<bool()>& okno);
+  void ActionFontExecute();
+  void FontDialog1Apply();
+  void FontDialog1Show();
   // Opens the end-of-lesson report and acts on its answer.
   void KonecTextu();
   // Shows what a load reported; a loaded text is started. False when the
@@ -205,6 +221,7 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   struct Placed {
@@ -216,9 +233,6 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void CreateKlavesnice();
   // Builds and loads the practice text; false when it was loaded.
   bool Procvicit();
-  // [Klavesnice] and [ChybneZnaky] of the settings file.
-  void NactiKlavesnici();
-  void UlozKlavesnici();
   void ShortcutForWindow(const QKeySequence& key, QAction* a);
   QAction* NewAction(const QString& caption, const QString& hint, const QKeySequence& key,
                      void (TFormHOknoPM::*handler)());
@@ -235,6 +249,15 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   bool JudgeKeyEvent(QObject* watched, QEvent* event);
 
   bool VRozvrzeni = false;
+  bool VDotazu = false;          // the close question is open
+  bool ZavreniPovoleno = false;  // a close was granted: IsMaximized is recorded
+  bool KonciRelace = false;      // the session ends: close without asking
+  bool UlozenoPriKonciRelace = false;
+  void UlozStav(bool ukazatChybu);
+  QRect NormalniMeze() const;
+  // The normal bounds taken while the window is still on the screen, when
+  // the close is granted: a hidden window no longer knows its frame.
+  std::optional<QRect> MezePriZavreni;
   std::vector<Placed> placed_;
   struct LabelFit {
     QLabel* label;
@@ -246,8 +269,6 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
 
 extern TFormHOknoPM* FormHOknoPM;
 
-// The settings file: beside the program, named like it with ".ini".
-QString SettingsPath();
 // The help document: the application's help file, else ZEKO.html beside
 // the program.
 QString HelpFilePath();

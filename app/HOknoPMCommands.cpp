@@ -3,7 +3,6 @@
 // present them, and the commands of the Program and Help menus.
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,7 +67,7 @@ void TFormHOknoPM::CreateActions() {
                 QKeySequence(Qt::CTRL | Qt::Key_F2), &TFormHOknoPM::ActionResetLekciExecute);
   ActionFont = NewAction(QStringLiteral("&Font"),
                          QStringLiteral("Font použitý při psaní | Výběr druhu a velikosti fontu v okně psaní"),
-                         QKeySequence(Qt::CTRL | Qt::Key_F), &TFormHOknoPM::FontCommandPlaceholder);
+                         QKeySequence(Qt::CTRL | Qt::Key_F), &TFormHOknoPM::ActionFontExecute);
   ActionOptions = NewAction(QStringLiteral("&Nastavení možností"),
                             QStringLiteral("Nastavení možností chování programu | Možnost volby zobrazení, zvuků, "
                                            "chování při zavření programu apod."),
@@ -159,17 +158,6 @@ void TFormHOknoPM::MenuOaplikaciClick() {
   ModalniPrikaz([this] {
     TFormAbout dialog(this);
     dialog.exec();
-    return true;
-  });
-}
-
-void TFormHOknoPM::FontCommandPlaceholder() {
-  // Stands in for the typing font command until its own dialog is here.
-  ModalniPrikaz([this] {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, FontPsani, this, QStringLiteral("Font"),
-                                         QFontDialog::MonospacedFonts | QFontDialog::DontUseNativeDialog);
-    if (ok) PouzijFont(f);
     return true;
   });
 }

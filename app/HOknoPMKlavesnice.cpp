@@ -10,7 +10,6 @@
 #include "lessons/ErrInst.h"
 #include "lessons/Lekce.h"
 #include "lessons/PracticeText.h"
-#include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
 #include "platform/Tick.h"
 
@@ -64,23 +63,4 @@ bool TFormHOknoPM::Procvicit() {
   if (!PouzijNacteni(AktLekce.NactiSoubor(path))) return true;
   FinishedTextErrors = tally;
   return false;
-}
-
-void TFormHOknoPM::NactiKlavesnici() {
-  const IniFile ini(IniSoubor.toStdString());
-  NactiChybneZnaky(ini);
-  Klavesnice->Read(ini);
-}
-
-void TFormHOknoPM::UlozKlavesnici() {
-  if (IniSoubor.isEmpty()) return;
-  try {
-    IniFile ini(IniSoubor.toStdString());
-    UlozChybneZnaky(ini);
-    Klavesnice->Write(ini);
-    ini.Save();
-  } catch (const IniFileError&) {
-    // Like the other sections: a settings file that cannot be written
-    // loses this run's state, nothing more.
-  }
 }

@@ -1,4 +1,4 @@
-// The main window's layout pass, caption, speed gauge and [Window] section.
+// The main window's layout pass, caption and speed gauge.
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -13,9 +13,10 @@
 
 namespace {
 
-QSize ScreenSize(const QWidget* w) {
+// The screen the window is on, in desktop coordinates.
+QRect ScreenGeometry(const QWidget* w) {
   const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  return s ? s->geometry().size() : QSize(1024, 768);
+  return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void TFormHOknoPM::UpravRozvrzeni() {
 
   // Keep the window on the screen.
   const QRect outer = frameGeometry();
-  const QPoint pos = PolohaNaObrazovce(QRect(outer.topLeft(), outer.size().expandedTo(size())), ScreenSize(this));
+  const QPoint pos = PolohaNaObrazovce(QRect(outer.topLeft(), outer.size().expandedTo(size())), ScreenGeometry(this));
   if (!JeMaximalizovano() && pos != outer.topLeft()) move(pos);
 
   PaintBoxType->Invalidate();
@@ -123,23 +124,4 @@ void TFormHOknoPM::ButtonShowSpeedClick() {
   ButtonShowSpeed->hide();
   FocusEdit();
   OptionsRec.Speed = true;
-}
-
-void TFormHOknoPM::NactiOkno(const IniFile& ini, QSize screen) {
-  const char* sec = "Window";
-  int left = ini.ReadInteger(sec, "Left", -1);
-  int top = ini.ReadInteger(sec, "Top", -1);
-  int width = ini.ReadInteger(sec, "Width", 800);
-  int height = ini.ReadInteger(sec, "Height", 600);
-  const QRect r = OpravMezeOkna(left, top, width, height, screen);
-  move(r.topLeft());
-  resize(r.size());
-}
-
-void TFormHOknoPM::UlozOkno(IniFile& ini) const {
-  const QRect outer = frameGeometry();
-  ini.WriteInteger("Window", "Left", outer.x());
-  ini.WriteInteger("Window", "Top", outer.y());
-  ini.WriteInteger("Window", "Width", outer.width());
-  ini.WriteInteger("Window", "Height", outer.height());
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class IniFile;
+
 // What a load has to tell the learner: a problem of the installation or of
 // file access, or a notice about an own text file. The main window shows it.
 struct Hlaseni {
@@ -80,6 +82,14 @@ class LEKCE {
   // Recounts UhozuPred and UhozuRadku for CisloRadku, as if the learner had
   // stepped there line by line; returns UhozuPred.
   int32_t SpoctiUhozuPred();
+
+  // The position kept in [Lekce] of the settings file; both do nothing
+  // without one. ObnovPozici loads the saved lesson or own file (an own file
+  // that has gone is passed over silently) and prepares the saved line for
+  // the drill's next DalsiRadek; when that line cannot be resumed the
+  // statistics start afresh. Returns what the load has to tell the learner.
+  void UlozPozici(IniFile* ini) const;
+  Nacteni ObnovPozici(const IniFile* ini);
 
   // The fraction of the text done, given the characters done on the
   // current line; 0 before the first line or for a text without keystrokes.

@@ -223,5 +223,5 @@ void IniFile::Save() {
   // only when everything was written, so a failure leaves the old file whole.
   QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path_)));
   if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-    throw IniFileError("Nelze zapsat soubor nastavení: " + path_);
+    throw IniFileError("Nelze zapsat soubor nastavení: " + path_, file.errorString().toStdString());
 }

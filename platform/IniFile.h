@@ -6,12 +6,19 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Raised by IniFile::Save when the file cannot be written; what() names the file.
+// Reason() says why, in the words of the file system.
 class IniFileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit IniFileError(const std::string& what, std::string reason = {})
+      : std::runtime_error(what), reason_(std::move(reason)) {}
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 
 // A settings file of the INI kind, read whole into memory and written back

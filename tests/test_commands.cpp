@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
-#include <QFontDialog>
+
 #include <QImageReader>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -208,7 +208,7 @@ TEST_F(CommandsTest, ModalCommandsStopTypingAroundTheirWindow) {
     const char* windowClass;
   } commands[] = {
       {"options", [&] { w.ActionOptions->trigger(); }, "TFormOptions"},
-      {"font", [&] { w.ActionFont->trigger(); }, "QFontDialog"},
+      {"font", [&] { w.ActionFont->trigger(); }, "TFontDialog"},
       {"about", [&] { w.MenuOaplikaci->trigger(); }, "TFormAbout"},
       {"lesson", [&] { w.ActionLekce->trigger(); }, "TFormLekce"},
       {"file", [&] { w.ActionOpenFile->trigger(); }, "TOpenDialogFile"},

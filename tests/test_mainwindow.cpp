@@ -266,6 +266,9 @@ TEST_F(MainWindowTest, ReportAnswersLeadOn) {
       // statistics stay, and the problem is shown.
       {"NextLessonMissingKeepsTheText", 5, OdpovedKonce::Dalsi, false, false, 5, 2, false, true},
   };
+  // The report's quit closes at once here; the close question has tests of
+  // its own.
+  OptionsRec.CloseQuery = 0;
   for (const ReportCase& c : cases) {
     SCOPED_TRACE(c.name);
     w_->show();

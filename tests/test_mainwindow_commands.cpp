@@ -46,7 +46,8 @@ TEST_F(MainWindowTest, CommandShortcutsWorkAlsoWhileTheirActionIsHidden) {
     EXPECT_EQ(file, !isLesson) << key;
   }
 
-  // Ctrl+Q closes the window.
+  // Ctrl+Q closes the window once the close question is answered Yes.
+  OnNextModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
   QApplication::setActiveWindow(w_.get());
   QTest::keyClick(Focus(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(w_->isVisible());

@@ -1,0 +1,61 @@
+#pragma once
+#include <QDialog>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+// The typing font dialog: the installed fixed-pitch fonts, a size without
+// practical limits, bold and italic, a sample, and OK, Cancel and Apply.
+// Apply hands the chosen font over while the dialog stays open.
+class TFontDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFontDialog(QWidget* parent = nullptr);
+
+  void SetFont(const QFont& font);
+  QFont Font() const;
+
+  QListWidget* ListPismo = nullptr;
+  QSpinBox* SpinVelikost = nullptr;
+  QCheckBox* CheckTucne = nullptr;
+  QCheckBox* CheckKurziva = nullptr;
+  QLabel* LabelUkazka = nullptr;
+  QPushButton* ButtonOK = nullptr;
+  QPushButton* ButtonZrusit = nullptr;
+  QPushButton* ButtonPouzit = nullptr;
+
+ signals:
+  void Apply();
+  void Shown();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void UkazVzorek();
+};
+
+struct TFontZaznam;
+// The typing font made from its [Font] values, and back.
+QFont FontZeZaznamu(const TFontZaznam& zaznam);
+TFontZaznam ZaznamFontu(const QFont& font);
+
+// The installed fixed-pitch font families, in the order the list shows them.
+QStringList PismaSPevnouRozteci();
+
+// Where the font dialog goes: just under the typing box and centred on it.
+// When it would reach past the bottom of the screen the main window moves up
+// (not above the screen) and, if that is not enough, the dialog sits on the
+// bottom edge.
+struct TUmisteniFontu {
+  int OknoTop;    // new Top of the main window
+  QPoint Dialog;  // top left of the dialog
+};
+TUmisteniFontu UmisteniDialoguFontu(int oknoTop, const QRect& boxNaObrazovce, QSize dialog, const QRect& screen);
