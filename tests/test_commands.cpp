@@ -123,6 +123,12 @@ TEST_F(CommandsTest, EveryActionWithItsTextsKeyAndPlaces) {
       {w.ActionOptions, "&Nastavení možností", "Nastavení možností chování programu ",
        " Možnost volby zobrazení, zvuků, chování při zavření programu apod.", QKeySequence("Ctrl+N"), w.MenuProgram,
        false, nullptr},
+      {w.ActionKlavesnice, "&Klávesnice", "Klávesnice na obrazovce",
+       "Ukázat či skrýt klávesnici s barvami prstů a klávesou, kterou máte stisknout", QKeySequence("Ctrl+K"),
+       w.MenuProgram, false, nullptr},
+      {w.ActionProcvicit, "Procvičit &chybné klávesy", "Procvičit chybné klávesy",
+       "Sestavit z probraných lekcí text se znaky, ve kterých nejčastěji chybujete", QKeySequence(), w.MenuPsani, false,
+       nullptr},
   };
   ASSERT_EQ(w.ActionList1.size(), static_cast<qsizetype>(std::size(rows)));
   for (const Row& r : rows) {
