@@ -294,7 +294,6 @@ void TFormHOknoPM::PlacePanel() {
   StatusPanel0->setFixedWidth(sc(150));
 }
 
-}
 
 void TFormHOknoPM::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
