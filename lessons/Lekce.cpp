@@ -2,8 +2,12 @@
 
 #include "lessons/ErrInst.h"
 #include "lessons/Limits.h"
+#include "lessons/OwnText.h"
 #include "lessons/TextReader.h"
+#include "platform/Cp1250.h"
 #include "platform/ProgramDir.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 #include <utility>
@@ -25,11 +29,8 @@ int32_t SoucetUhozu(const std::vector<std::string>& radky) {
   return soucet;
 }
 
-void ZkratNaMax(std::string& radek, bool* zkraceno = nullptr) {
-  if (radek.size() > static_cast<std::size_t>(MaxZnakuRadku)) {
-    radek.resize(MaxZnakuRadku);
-    if (zkraceno) *zkraceno = true;
-  }
+void ZkratNaMax(std::string& radek) {
+  if (radek.size() > static_cast<std::size_t>(MaxZnakuRadku)) radek.resize(MaxZnakuRadku);
 }
 
 }  // namespace
@@ -59,17 +60,16 @@ void LEKCE::Vymaz() {
 bool LEKCE::NactiLekci(int cislo, bool qwertz) {
   const QString plneJmeno = ProgramDir() + QString::fromLatin1(SouborLekci(cislo, qwertz));
   std::string obsah;
-  switch (textreader::NactiObsah(plneJmeno, obsah)) {
-    case textreader::Otevreni::Chybi:
-      ZobrazChybu(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: ") +
-                  plneJmeno);
-      return false;
-    case textreader::Otevreni::Nelze:
-      ZobrazChybu(QStringLiteral("Nemohu otevřít soubor lekcí: ") + plneJmeno +
-                  QStringLiteral(" Windows zablokovaly přístup k němu. Zkuste restartovat program, eventuálně "
-                                 "Windows, popřípadně obnovit instalaci tohoto programu."));
-      return false;
-    case textreader::Otevreni::Ok: break;
+  const textreader::Nacteni nacteni = textreader::NactiObsah(plneJmeno, obsah);
+  if (nacteni.vysledek == textreader::Otevreni::Chybi) {
+    ZobrazChybu(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: ") +
+                plneJmeno);
+    return false;
+  }
+  if (nacteni.vysledek != textreader::Otevreni::Ok) {
+    ZobrazChybu(QStringLiteral("Nemohu otevřít soubor lekcí: ") + plneJmeno + QLatin1Char(' ') +
+                textreader::Duvod(nacteni) + QStringLiteral(" Zkuste obnovit instalaci tohoto programu."));
+    return false;
   }
 
   char znacka[32];
@@ -92,12 +92,12 @@ bool LEKCE::NactiLekci(int cislo, bool qwertz) {
 
   Vymaz();
   ctec.CtiRadek(radek);
-  textreader::OrizniKonec(radek);
+  textreader::UpravRadek(radek);
   UvodniRadek = radek;  // the heading is kept whole
   for (;;) {
     ctec.CtiRadek(radek);
     if (radek.starts_with("$LEKCE:")) break;
-    textreader::OrizniKonec(radek);
+    textreader::UpravRadek(radek);
     ZkratNaMax(radek);
     if (radek.empty()) break;
     Radky.push_back(radek);
@@ -119,39 +119,22 @@ bool LEKCE::NactiLekci(int cislo, bool qwertz) {
 
 bool LEKCE::NactiSoubor(const QString& jmeno) {
   std::string obsah;
-  if (textreader::NactiObsah(jmeno, obsah) != textreader::Otevreni::Ok) {
-    ZobrazChybu(QStringLiteral("Nemohu otevřít soubor: ") + jmeno +
-                QStringLiteral(" Windows zablokovaly přístup k němu. Zkuste restartovat program, eventuálně Windows."));
+  const textreader::Nacteni nacteni = textreader::NactiObsah(jmeno, obsah);
+  if (nacteni.vysledek != textreader::Otevreni::Ok) {
+    ZobrazChybu(QStringLiteral("Nemohu otevřít soubor: ") + jmeno + QLatin1Char(' ') + textreader::Duvod(nacteni));
     return false;
   }
-  // A file saved as UTF-8 is turned into Windows-1250 before the line
-  // rules, so that pieces and cuts count the bytes the program keeps.
-  bool nahrazeno = false;
-  if (auto utf8 = textreader::Utf8NaCp1250(obsah)) {
-    obsah = std::move(utf8->bajty);
-    nahrazeno = utf8->nahrazeno;
+  textreader::VlastniText text =
+      textreader::CtiVlastniText(std::move(obsah), cp1250::FromQString(QFileInfo(jmeno).fileName()));
+  if (text.binarni) {
+    ZobrazChybu(QStringLiteral("Nemohu použít soubor: ") + jmeno +
+                QStringLiteral(" Není to textový soubor, ale asi program, obrázek nebo jiná binární data."));
+    return false;
   }
 
   Vymaz();
-  textreader::CtecRadku ctec(obsah);
-  std::string radek;
-  ctec.CtiRadek(radek);
-  textreader::OrizniKonec(radek);
-  UvodniRadek = radek;  // the heading is kept whole
-  bool zkraceno = false;
-  bool preskoceno = false;
-  for (;;) {
-    if (!ctec.CtiRadek(radek)) break;
-    textreader::OrizniKonec(radek);
-    ZkratNaMax(radek, &zkraceno);
-    if (radek.empty()) {
-      preskoceno = true;
-      continue;
-    }
-    Radky.push_back(radek);
-    if (ctec.Konec()) break;
-  }
-
+  UvodniRadek = std::move(text.nadpis);
+  Radky = std::move(text.radky);
   if (Radky.empty()) {
     ZobrazInfo(QStringLiteral("Nenalezeny žádné řádky s textem!"));
     Vymaz();
@@ -166,11 +149,14 @@ bool LEKCE::NactiSoubor(const QString& jmeno) {
   AktSoubor = jmeno;
 
   QString zprava;
-  if (zkraceno)
-    zprava =
-        QStringLiteral("Řádky delší než ") + QString::number(MaxZnakuRadku) + QStringLiteral(" znaků jsou zkrácené. ");
-  if (preskoceno) zprava += QStringLiteral("Prázdné řádky byly přeskočené. ");
-  if (nahrazeno) zprava += QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly nahrazeny otazníkem. ");
+  if (text.rozdeleno) zprava = QStringLiteral("Dlouhé řádky byly rozděleny. ");
+  if (text.preskoceno) zprava += QStringLiteral("Prázdné řádky byly přeskočené. ");
+  if (text.typografie)
+    zprava += QStringLiteral(
+        "Typografické uvozovky, pomlčky, trojtečky a pevné mezery byly nahrazeny znaky "
+        "z klávesnice. ");
+  if (text.neplatne) zprava += QStringLiteral("Chybné bajty v kódování UTF-8 byly nahrazeny otazníkem. ");
+  if (text.nahrazeno) zprava += QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly nahrazeny otazníkem. ");
   if (!zprava.isEmpty()) {
     zprava += QStringLiteral("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v HELPu.");
     ZobrazInfo(zprava);
