@@ -11,7 +11,10 @@ TOpenDialogFile::TOpenDialogFile(QWidget* parent) : QFileDialog(parent, QStringL
   setOption(QFileDialog::ReadOnly, true);
   setFileMode(QFileDialog::ExistingFile);
   setAcceptMode(QFileDialog::AcceptOpen);
-  setNameFilters({QStringLiteral("Text (*.txt)"), QString::fromUtf8("Všechny soubory (*.*)")});
+  // The pattern is the last bracket of a filter and only the text before it
+  // is shown: "*.*" would hide the many files whose names have no dot.
+  setOption(QFileDialog::HideNameFilterDetails, true);
+  setNameFilters({QStringLiteral("Text (*.txt) (*.txt)"), QString::fromUtf8("Všechny soubory (*.*) (*)")});
   setSizeGripEnabled(true);
 }
 

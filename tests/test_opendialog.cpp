@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
 
 #include "lessons/OpenDialog.h"
@@ -43,4 +45,21 @@ TEST(OpenDialogTest, AddsTxtOnlyWhenTheTypedNameIsMissing) {
         << c.typed;
   }
   EXPECT_EQ(TOpenDialogFile(nullptr).windowTitle(), QStringLiteral("Otevrit textovy soubor"));
+}
+
+// "All files" lists the many files whose names have no dot, under the label
+// the learner knows.
+TEST(OpenDialogTest, AllFilesFilterListsFilesWithoutADot) {
+  TOpenDialogFile dialog(nullptr);
+  auto* typy = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  ASSERT_NE(typy, nullptr);
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(typy->count(), 2);
+  EXPECT_EQ(typy->itemText(0), QStringLiteral("Text (*.txt)"));
+  EXPECT_EQ(typy->itemText(1), QString::fromUtf8("Všechny soubory (*.*)"));
+  EXPECT_EQ(model->nameFilters(), QStringList{QStringLiteral("*.txt")});
+  typy->setCurrentIndex(1);  // as the learner picks it
+  emit typy->activated(1);
+  EXPECT_EQ(model->nameFilters(), QStringList{QStringLiteral("*")});
 }
