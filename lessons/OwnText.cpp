@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace textreader {
 namespace {
@@ -15,6 +16,25 @@ constexpr std::size_t kMax = MaxZnakuRadku;
 void BezMezerNaZacatku(std::string_view& s) {
   const std::size_t k = s.find_first_not_of(' ');
   s.remove_prefix(k == std::string_view::npos ? s.size() : k);
+}
+
+// Moves the text between the CR bytes together, a stretch at a time.
+void BezCr(std::string& text) {
+  std::size_t cil = text.find('\r');
+  if (cil == std::string::npos) return;
+  for (std::size_t od = cil + 1; od <= text.size();) {
+    std::size_t cr = text.find('\r', od);
+    if (cr == std::string::npos) cr = text.size();
+    std::memmove(text.data() + cil, text.data() + od, cr - od);
+    cil += cr - od;
+    od = cr + 1;
+  }
+  text.resize(cil);
+}
+
+// Tab is not a key the learner types.
+void TabulatoryNaMezery(std::string& radek) {
+  if (radek.find('\t') != std::string::npos) std::replace(radek.begin(), radek.end(), '\t', ' ');
 }
 
 }  // namespace
@@ -61,28 +81,35 @@ VlastniText CtiVlastniText(std::string obsah, std::string_view jmenoSouboru) {
   // stand.
   std::string& bajty = prevod.bajty;
   bajty.resize(std::min(bajty.size(), bajty.find(KonecSouboru)));
-  std::erase(bajty, '\r');
+  BezCr(bajty);
   std::string_view text = bajty;
-  v.radky.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  std::string radek;
+  v.radky.reserve(Pocet(text, '\n') + 1);
+  std::string dlouhy;
   bool prvni = true;
   while (!text.empty()) {
     const std::size_t lf = text.find('\n');
-    radek.assign(text.substr(0, lf));
+    std::string_view radek = text.substr(0, lf);
     text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-    UpravRadek(radek);
+    while (!radek.empty() && static_cast<unsigned char>(radek.back()) < 32) radek.remove_suffix(1);
     if (prvni) {
       prvni = false;
       if (radek.size() <= kMax) {
         v.nadpis = radek;  // the heading is kept whole
+        TabulatoryNaMezery(v.nadpis);
         continue;
       }
       v.nadpis = jmenoSouboru;
     }
-    if (radek.empty())
+    if (radek.empty()) {
       v.preskoceno = true;
-    else if (Zalom(radek, v.radky))
+    } else if (radek.size() <= kMax) {
+      TabulatoryNaMezery(v.radky.emplace_back(radek));
+    } else {
+      dlouhy.assign(radek);
+      TabulatoryNaMezery(dlouhy);
+      Zalom(dlouhy, v.radky);
       v.rozdeleno = true;
+    }
   }
   return v;
 }

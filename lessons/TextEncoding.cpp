@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,18 @@ namespace textreader {
 namespace {
 
 constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::size_t Pocet(std::string_view text, char c) {
+  std::size_t n = 0;
+  for (const char* p = text.data(); const void* z = std::memchr(p, c, text.data() + text.size() - p);
+       p = static_cast<const char*>(z) + 1)
+    ++n;
+  return n;
+}
+
+namespace {
 
 // The length of the well-formed UTF-8 sequence at `i` and its character in
 // `znak`; 0 when the byte at `i` does not start one.
@@ -106,9 +119,21 @@ constexpr unsigned char kTrojtecka = 0x85;
 // combining marks after it are composed together; only 30 marks are kept
 // after one character, which bounds the work of composing (the stream-safe
 // limit of Unicode) whatever the text holds.
+//
+// The bytes go into `vystup` from its start, never past `hranice`: a UTF-8
+// text is converted in its own buffer, since no character takes more bytes
+// in Windows-1250 than it took in UTF-8, and the reader moves the limit up
+// to what it has read.
 class Sestava {
  public:
-  explicit Sestava(Prevod& p) : p_(p) {}
+  Sestava(Prevod& p, std::string& vystup) : p_(p), vystup_(vystup), hranice_(vystup.size()) {}
+
+  void Hranice(std::size_t h) { hranice_ = h; }
+  // Cuts the output to what was written.
+  void Dokonci() {
+    Vypis();
+    vystup_.resize(zapsano_);
+  }
 
   void Znak(char32_t z) {
     if (z >= 0x300 && pocet_ > 0 && QChar::combiningClass(z) != 0) {
@@ -126,7 +151,10 @@ class Sestava {
   // A run of ASCII characters; its last one may still take marks.
   void Ascii(std::string_view beh) {
     Vypis();
-    p_.bajty.append(beh.data(), beh.size() - 1);
+    // The run is its own source: its bytes may be written over as they move.
+    const std::size_t n = std::min(beh.size() - 1, hranice_ + beh.size() - 1 - std::min(hranice_, zapsano_));
+    std::memmove(vystup_.data() + zapsano_, beh.data(), n);
+    zapsano_ += n;
     shluk_[0] = static_cast<unsigned char>(beh.back());
     pocet_ = 1;
   }
@@ -134,18 +162,20 @@ class Sestava {
   // Bytes that are not text in the file's encoding.
   void Neplatny(bool kodovani) {
     Vypis();
-    p_.bajty.push_back('?');
+    Zapis('?');
     (kodovani ? p_.neplatne : p_.nahrazeno) = true;
   }
-
-  void Dokonci() { Vypis(); }
 
  private:
   static constexpr int kShluk = 31;
 
+  void Zapis(char c) {
+    if (zapsano_ < hranice_) vystup_[zapsano_++] = c;
+  }
+
   void Vypis() {
     if (pocet_ == 1 && shluk_[0] < 0x80) {
-      p_.bajty.push_back(static_cast<char>(shluk_[0]));
+      Zapis(static_cast<char>(shluk_[0]));
     } else if (const auto b = pocet_ == 1 ? Mapuj(shluk_[0]) : std::nullopt) {
       Bajt(*b);
     } else if (pocet_ > 0) {
@@ -156,7 +186,7 @@ class Sestava {
         if (const auto c = Mapuj(z)) {
           Bajt(*c);
         } else {
-          p_.bajty.push_back('?');
+          Zapis('?');
           p_.nahrazeno = true;
         }
       }
@@ -172,27 +202,30 @@ class Sestava {
 
   void Bajt(unsigned char b) {
     if (b == kTrojtecka) {
-      p_.bajty.append("...");
+      for (int i = 0; i < 3; ++i) Zapis('.');
       p_.typografie = true;
     } else if (kTypografie[b]) {
-      p_.bajty.push_back(kTypografie[b]);
+      Zapis(kTypografie[b]);
       p_.typografie = true;
     } else {
-      p_.bajty.push_back(static_cast<char>(b));
+      Zapis(static_cast<char>(b));
     }
   }
 
   Prevod& p_;
+  std::string& vystup_;
+  std::size_t hranice_;
+  std::size_t zapsano_ = 0;
   std::array<char32_t, kShluk> shluk_{};
   int pocet_ = 0;
 };
 
-Prevod ZUtf8(std::string_view b) {
-  if (b.starts_with(kBomUtf8)) b.remove_prefix(kBomUtf8.size());
+Prevod ZUtf8(std::string obsah) {
   Prevod p;
-  p.bajty.reserve(b.size());
-  Sestava sestava(p);
-  for (std::size_t i = 0; i < b.size();) {
+  const std::string_view b = obsah;
+  Sestava sestava(p, obsah);
+  for (std::size_t i = b.starts_with(kBomUtf8) ? kBomUtf8.size() : 0; i < b.size();) {
+    sestava.Hranice(i);
     if (static_cast<unsigned char>(b[i]) < 0x80) {
       const std::size_t j = KonecAscii(b, i);
       sestava.Ascii(b.substr(i, j - i));
@@ -208,7 +241,9 @@ Prevod ZUtf8(std::string_view b) {
       ++i;
     }
   }
+  sestava.Hranice(b.size());
   sestava.Dokonci();
+  p.bajty = std::move(obsah);
   return p;
 }
 
@@ -220,8 +255,9 @@ Prevod ZUtf16(std::string_view b) {
     return static_cast<char16_t>(le ? (x | y << 8) : (x << 8 | y));
   };
   Prevod p;
-  p.bajty.reserve(b.size() / 2);
-  Sestava sestava(p);
+  // Each unit of two bytes takes one byte, the ellipsis three.
+  p.bajty.resize(b.size() / 2 * 3 + 3);
+  Sestava sestava(p, p.bajty);
   std::size_t i = 0;
   for (; i + 1 < b.size(); i += 2) {
     const char16_t u = jednotka(i);
@@ -241,8 +277,7 @@ Prevod ZUtf16(std::string_view b) {
 
 Prevod ZWindows1250(std::string obsah) {
   Prevod p;
-  const auto trojtecek =
-      static_cast<std::size_t>(std::count(obsah.begin(), obsah.end(), static_cast<char>(kTrojtecka)));
+  const std::size_t trojtecek = Pocet(obsah, static_cast<char>(kTrojtecka));
   if (trojtecek == 0) {
     const std::string_view b = obsah;
     for (std::size_t i = KonecAscii(b, 0); i < b.size(); i = KonecAscii(b, i + 1)) {
@@ -300,11 +335,33 @@ Kodovani UrciKodovani(std::string_view bajty) {
 Prevod NaCp1250(std::string obsah) {
   switch (UrciKodovani(obsah)) {
     case Kodovani::Utf16: return ZUtf16(obsah);
-    case Kodovani::Utf8: return ZUtf8(obsah);
+    case Kodovani::Utf8: return ZUtf8(std::move(obsah));
     case Kodovani::Windows1250: break;
   }
   return ZWindows1250(std::move(obsah));
 }
+
+namespace {
+
+// The number of bytes of the word that are zero.
+int NuloveBajty(std::uint64_t w) {
+  constexpr std::uint64_t k7F = 0x7F7F7F7F7F7F7F7Fu;
+  return std::popcount(~(((w & k7F) + k7F) | w | k7F));
+}
+
+// An upper bound of the control bytes: every byte below 32 and DEL, eight
+// at a time.
+std::size_t NejvyseRidicich(std::string_view text) {
+  std::size_t n = 0, i = 0;
+  for (std::uint64_t w; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&w, text.data() + i, 8);
+    n += NuloveBajty(w & 0xE0E0E0E0E0E0E0E0u) + NuloveBajty(w ^ 0x7F7F7F7F7F7F7F7Fu);
+  }
+  for (; i < text.size(); ++i) n += static_cast<unsigned char>(text[i]) < 32 || text[i] == 127;
+  return n;
+}
+
+}  // namespace
 
 bool JeBinarni(std::string_view text) {
   static constexpr std::array<unsigned char, 256> kRidici = [] {
@@ -315,6 +372,8 @@ bool JeBinarni(std::string_view text) {
     return t;
   }();
   if (text.find('\0') != std::string_view::npos) return true;
+  // Line ends alone keep an ordinary text far below a tenth.
+  if (NejvyseRidicich(text) * 10 <= text.size()) return false;
   std::size_t ridicich = 0;
   for (char c : text) ridicich += kRidici[static_cast<unsigned char>(c)];
   return ridicich * 10 > text.size();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,8 @@ Prevod NaCp1250(std::string obsah);
 // of it are control characters other than tab, line ends, form feed and
 // Ctrl-Z. Given the text in Windows-1250.
 bool JeBinarni(std::string_view text);
+
+// How many times the byte occurs in the text.
+std::size_t Pocet(std::string_view text, char c);
 
 }  // namespace textreader

@@ -154,6 +154,7 @@ TEST(OwnTextEncoding, BinaryText) {
   const std::vector<std::pair<std::string, bool>> pripady = {
       {"", false},
       {"Nadpis\r\n\tprvni\f\x1a", false},
+      {"a\r\nb\r\n\t\t\r\n\f\r\n", false},  // line ends, tabs and form feeds are text
       {std::string("text\0text", 9), true},
       {"\x7f"
        "ELF" +
