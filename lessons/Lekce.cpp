@@ -60,15 +60,15 @@ void LEKCE::Vymaz() {
 bool LEKCE::NactiLekci(int cislo, bool qwertz) {
   const QString plneJmeno = ProgramDir() + QString::fromLatin1(SouborLekci(cislo, qwertz));
   std::string obsah;
-  const textreader::Nacteni nacteni = textreader::NactiObsah(plneJmeno, obsah);
-  if (nacteni.vysledek == textreader::Otevreni::Chybi) {
+  const textreader::CteniSouboru cteni = textreader::NactiObsah(plneJmeno, obsah);
+  if (cteni.vysledek == textreader::Otevreni::Chybi) {
     ZobrazChybu(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: ") +
                 plneJmeno);
     return false;
   }
-  if (nacteni.vysledek != textreader::Otevreni::Ok) {
+  if (cteni.vysledek != textreader::Otevreni::Ok) {
     ZobrazChybu(QStringLiteral("Nemohu otevřít soubor lekcí: ") + plneJmeno + QLatin1Char(' ') +
-                textreader::Duvod(nacteni) + QStringLiteral(" Zkuste obnovit instalaci tohoto programu."));
+                textreader::Duvod(cteni) + QStringLiteral(" Zkuste obnovit instalaci tohoto programu."));
     return false;
   }
 
@@ -119,9 +119,9 @@ bool LEKCE::NactiLekci(int cislo, bool qwertz) {
 
 bool LEKCE::NactiSoubor(const QString& jmeno) {
   std::string obsah;
-  const textreader::Nacteni nacteni = textreader::NactiObsah(jmeno, obsah);
-  if (nacteni.vysledek != textreader::Otevreni::Ok) {
-    ZobrazChybu(QStringLiteral("Nemohu otevřít soubor: ") + jmeno + QLatin1Char(' ') + textreader::Duvod(nacteni));
+  const textreader::CteniSouboru cteni = textreader::NactiObsah(jmeno, obsah);
+  if (cteni.vysledek != textreader::Otevreni::Ok) {
+    ZobrazChybu(QStringLiteral("Nemohu otevřít soubor: ") + jmeno + QLatin1Char(' ') + textreader::Duvod(cteni));
     return false;
   }
   textreader::VlastniText text =

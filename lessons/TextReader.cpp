@@ -15,7 +15,7 @@ namespace textreader {
 
 namespace {
 
-Nacteni Chyba(int cislo) {
+CteniSouboru Chyba(int cislo) {
   switch (cislo) {
     case ENOENT:
     case ENOTDIR: return {Otevreni::Chybi, cislo};
@@ -26,7 +26,7 @@ Nacteni Chyba(int cislo) {
   }
 }
 
-Nacteni Druh(const struct stat& st) {
+CteniSouboru Druh(const struct stat& st) {
   if (S_ISDIR(st.st_mode)) return {Otevreni::Slozka, 0};
   if (!S_ISREG(st.st_mode)) return {Otevreni::NeniSoubor, 0};
   if (static_cast<std::uintmax_t>(st.st_size) > MaxVelikostSouboru) return {Otevreni::PrilisVelky, 0};
@@ -35,7 +35,7 @@ Nacteni Druh(const struct stat& st) {
 
 // Reads to the end, but never past the limit: files such as those of /proc
 // tell no size, and a file may grow while it is read.
-Nacteni CtiVse(int fd, std::size_t velikost, std::string& obsah) {
+CteniSouboru CtiVse(int fd, std::size_t velikost, std::string& obsah) {
   obsah.resize(std::min(std::max<std::size_t>(velikost + 1, 4096), MaxVelikostSouboru + 1));
   std::size_t precteno = 0;
   for (;;) {
@@ -55,17 +55,17 @@ Nacteni CtiVse(int fd, std::size_t velikost, std::string& obsah) {
 
 }  // namespace
 
-Nacteni NactiObsah(const QString& cesta, std::string& obsah) {
+CteniSouboru NactiObsah(const QString& cesta, std::string& obsah) {
   obsah.clear();
   const QByteArray jmeno = QFile::encodeName(cesta);
   // The kind is checked before opening, so that opening a pipe or a device
   // neither blocks nor starts anything; and once more on what was opened.
   struct stat st;
   if (::stat(jmeno.constData(), &st) != 0) return Chyba(errno);
-  if (Nacteni druh = Druh(st); druh.vysledek != Otevreni::Ok) return druh;
+  if (CteniSouboru druh = Druh(st); druh.vysledek != Otevreni::Ok) return druh;
   const int fd = ::open(jmeno.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return Chyba(errno);
-  Nacteni vysledek;
+  CteniSouboru vysledek;
   if (::fstat(fd, &st) != 0) {
     vysledek = Chyba(errno);
   } else {
@@ -80,8 +80,8 @@ Nacteni NactiObsah(const QString& cesta, std::string& obsah) {
   return vysledek;
 }
 
-QString Duvod(const Nacteni& nacteni) {
-  switch (nacteni.vysledek) {
+QString Duvod(const CteniSouboru& cteni) {
+  switch (cteni.vysledek) {
     case Otevreni::Ok: return {};
     case Otevreni::Chybi: return QStringLiteral("Soubor neexistuje.");
     case Otevreni::BezPrava: return QStringLiteral("Nemáte právo ho číst.");
@@ -90,7 +90,7 @@ QString Duvod(const Nacteni& nacteni) {
     case Otevreni::PrilisVelky:
       return QStringLiteral("Je větší než %1 MB, což je nejvíc, co program načte.").arg(MaxVelikostSouboru >> 20);
     case Otevreni::ChybaCteni:
-      return QStringLiteral("Při čtení došlo k chybě: %1.").arg(QString::fromLocal8Bit(std::strerror(nacteni.chyba)));
+      return QStringLiteral("Při čtení došlo k chybě: %1.").arg(QString::fromLocal8Bit(std::strerror(cteni.chyba)));
   }
   return {};
 }

@@ -24,7 +24,7 @@ constexpr std::size_t MaxVelikostSouboru = std::size_t{64} << 20;
 // Why a file could not be read.
 enum class Otevreni { Ok, Chybi, BezPrava, Slozka, NeniSoubor, PrilisVelky, ChybaCteni };
 
-struct Nacteni {
+struct CteniSouboru {
   Otevreni vysledek = Otevreni::Ok;
   int chyba = 0;  // the system's error number of ChybaCteni
 };
@@ -32,10 +32,10 @@ struct Nacteni {
 // Reads the whole of a regular file into `obsah`, at most
 // MaxVelikostSouboru bytes. Devices, pipes and folders are refused without
 // being read, so that a pipe cannot block the program.
-Nacteni NactiObsah(const QString& cesta, std::string& obsah);
+CteniSouboru NactiObsah(const QString& cesta, std::string& obsah);
 
 // The reason of a failed read as a Czech sentence for the learner.
-QString Duvod(const Nacteni& nacteni);
+QString Duvod(const CteniSouboru& cteni);
 
 // Text mode: every CR byte is dropped wherever it stands and the text ends
 // at the first Ctrl-Z.
