@@ -13,7 +13,6 @@
 #include <cstring>
 #include <string>
 
-#include "lessons/ErrInst.h"
 #include "lessons/Lekce.h"
 #include "platform/Cp1250.h"
 
@@ -90,14 +89,12 @@ void NactiVlastni(benchmark::State& state, const QByteArray& bajty) {
   QTemporaryDir dir;
   const QString cesta = dir.filePath(QStringLiteral("vlastni.txt"));
   Zapis(cesta, bajty);
-  SetProblemHook([](bool, const QString&) {});
   for (auto _ : state) {
     LEKCE lekce;
     benchmark::DoNotOptimize(lekce.NactiSoubor(cesta));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bajty.size());
   state.counters["peak_per_size"] = SpickaPameti(cesta) / static_cast<double>(bajty.size());
-  SetProblemHook(nullptr);
 }
 
 void BM_OwnFileUtf8(benchmark::State& state) { NactiVlastni(state, Proza().toUtf8()); }

@@ -1,6 +1,5 @@
 #include "lessons/Lekce.h"
 
-#include "lessons/ErrInst.h"
 #include "lessons/Limits.h"
 #include "lessons/OwnText.h"
 #include "lessons/TextReader.h"
@@ -33,6 +32,8 @@ void ZkratNaMax(std::string& radek) {
   if (radek.size() > static_cast<std::size_t>(MaxZnakuRadku)) radek.resize(MaxZnakuRadku);
 }
 
+Nacteni Chyba(const QString& text) { return {false, Hlaseni{Hlaseni::Druh::Chyba, text}}; }
+
 }  // namespace
 
 LEKCE::LEKCE()
@@ -57,20 +58,16 @@ void LEKCE::Vymaz() {
   AktSoubor.clear();
 }
 
-bool LEKCE::NactiLekci(int cislo, bool qwertz) {
+Nacteni LEKCE::NactiLekci(int cislo, bool qwertz) {
   const QString plneJmeno = ProgramDir() + QString::fromLatin1(SouborLekci(cislo, qwertz));
   std::string obsah;
   const textreader::CteniSouboru cteni = textreader::NactiObsah(plneJmeno, obsah);
-  if (cteni.vysledek == textreader::Otevreni::Chybi) {
-    ZobrazChybu(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: ") +
-                plneJmeno);
-    return false;
-  }
-  if (cteni.vysledek != textreader::Otevreni::Ok) {
-    ZobrazChybu(QStringLiteral("Nemohu otevřít soubor lekcí: ") + plneJmeno + QLatin1Char(' ') +
-                textreader::Duvod(cteni) + QStringLiteral(" Zkuste obnovit instalaci tohoto programu."));
-    return false;
-  }
+  if (cteni.vysledek == textreader::Otevreni::Chybi)
+    return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: ") +
+                 plneJmeno);
+  if (cteni.vysledek != textreader::Otevreni::Ok)
+    return Chyba(QStringLiteral("Nemohu otevřít soubor lekcí: ") + plneJmeno + QLatin1Char(' ') +
+                 textreader::Duvod(cteni) + QStringLiteral(" Zkuste obnovit instalaci tohoto programu."));
 
   char znacka[32];
   std::snprintf(znacka, sizeof znacka, "$LEKCE:%02d", cislo);
@@ -83,67 +80,49 @@ bool LEKCE::NactiLekci(int cislo, bool qwertz) {
   // A marker that is the last line without a line end has run into the
   // end of the file as well: its lesson has no heading, so it counts as
   // missing.
-  if (ctec.Konec()) {
-    ZobrazChybu(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí "
-                               "chybí lekce ") +
-                QString::number(cislo));
-    return false;
-  }
+  if (ctec.Konec())
+    return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí "
+                                "chybí lekce ") +
+                 QString::number(cislo));
 
-  Vymaz();
   ctec.CtiRadek(radek);
   textreader::UpravRadek(radek);
-  UvodniRadek = radek;  // the heading is kept whole
+  std::string nadpis = radek;  // the heading is kept whole
+  std::vector<std::string> radky;
   for (;;) {
     ctec.CtiRadek(radek);
     if (radek.starts_with("$LEKCE:")) break;
     textreader::UpravRadek(radek);
     ZkratNaMax(radek);
     if (radek.empty()) break;
-    Radky.push_back(radek);
+    radky.push_back(radek);
     if (ctec.Konec()) break;
   }
+  if (radky.empty())
+    return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože lekce ") +
+                 QString::number(cislo) + QStringLiteral(" obsahuje 0 řádků."));
 
-  if (Radky.empty()) {
-    ZobrazChybu(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože lekce ") +
-                QString::number(cislo) + QStringLiteral(" obsahuje 0 řádků."));
-    Vymaz();
-    return false;
-  }
-  UhozuVLekci = SoucetUhozu(Radky);
+  Prevezmi(std::move(nadpis), std::move(radky));
   QWERTZ = qwertz;
   Cislo = cislo;
   CisloAkt = cislo;
-  return true;
+  return {true, std::nullopt};
 }
 
-bool LEKCE::NactiSoubor(const QString& jmeno) {
+Nacteni LEKCE::NactiSoubor(const QString& jmeno) {
   std::string obsah;
   const textreader::CteniSouboru cteni = textreader::NactiObsah(jmeno, obsah);
-  if (cteni.vysledek != textreader::Otevreni::Ok) {
-    ZobrazChybu(QStringLiteral("Nemohu otevřít soubor: ") + jmeno + QLatin1Char(' ') + textreader::Duvod(cteni));
-    return false;
-  }
+  if (cteni.vysledek != textreader::Otevreni::Ok)
+    return Chyba(QStringLiteral("Nemohu otevřít soubor: ") + jmeno + QLatin1Char(' ') + textreader::Duvod(cteni));
   textreader::VlastniText text =
       textreader::CtiVlastniText(std::move(obsah), cp1250::FromQString(QFileInfo(jmeno).fileName()));
-  if (text.binarni) {
-    ZobrazChybu(QStringLiteral("Nemohu použít soubor: ") + jmeno +
-                QStringLiteral(" Není to textový soubor, ale asi program, obrázek nebo jiná binární data."));
-    return false;
-  }
+  if (text.binarni)
+    return Chyba(QStringLiteral("Nemohu použít soubor: ") + jmeno +
+                 QStringLiteral(" Není to textový soubor, ale asi program, obrázek nebo jiná binární data."));
+  if (text.radky.empty())
+    return {false, Hlaseni{Hlaseni::Druh::Info, QStringLiteral("Nenalezeny žádné řádky s textem!")}};
 
-  Vymaz();
-  UvodniRadek = std::move(text.nadpis);
-  Radky = std::move(text.radky);
-  if (Radky.empty()) {
-    ZobrazInfo(QStringLiteral("Nenalezeny žádné řádky s textem!"));
-    Vymaz();
-    return false;
-  }
-
-  // The store is complete before the notice, so whatever runs while its
-  // window is open sees a loaded own file.
-  UhozuVLekci = SoucetUhozu(Radky);
+  Prevezmi(std::move(text.nadpis), std::move(text.radky));
   CisloAkt = -1;
   UzivSoubor = jmeno;
   AktSoubor = jmeno;
@@ -157,11 +136,16 @@ bool LEKCE::NactiSoubor(const QString& jmeno) {
         "z klávesnice. ");
   if (text.neplatne) zprava += QStringLiteral("Chybné bajty v kódování UTF-8 byly nahrazeny otazníkem. ");
   if (text.nahrazeno) zprava += QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly nahrazeny otazníkem. ");
-  if (!zprava.isEmpty()) {
-    zprava += QStringLiteral("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v HELPu.");
-    ZobrazInfo(zprava);
-  }
-  return true;
+  if (zprava.isEmpty()) return {true, std::nullopt};
+  zprava += QStringLiteral("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v HELPu.");
+  return {true, Hlaseni{Hlaseni::Druh::Info, zprava}};
+}
+
+void LEKCE::Prevezmi(std::string nadpis, std::vector<std::string> radky) {
+  Vymaz();
+  UvodniRadek = std::move(nadpis);
+  Radky = std::move(radky);
+  UhozuVLekci = SoucetUhozu(Radky);
 }
 
 bool LEKCE::VyberRadek(std::string& radek) {

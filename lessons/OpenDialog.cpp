@@ -14,7 +14,7 @@ TOpenDialogFile::TOpenDialogFile(QWidget* parent) : QFileDialog(parent, QStringL
   // The pattern is the last bracket of a filter and only the text before it
   // is shown: "*.*" would hide the many files whose names have no dot.
   setOption(QFileDialog::HideNameFilterDetails, true);
-  setNameFilters({QStringLiteral("Text (*.txt) (*.txt)"), QString::fromUtf8("Všechny soubory (*.*) (*)")});
+  setNameFilters({QStringLiteral("Text (*.txt) (*.txt)"), QStringLiteral("Všechny soubory (*.*) (*)")});
   setSizeGripEnabled(true);
 }
 
@@ -29,10 +29,12 @@ void TOpenDialogFile::accept() {
 }
 
 void TOpenDialogFile::done(int result) {
-  if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+  // Every line edit of the dialog that completes names gives its completer
+  // up until the dialog shows again.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
     if (QCompleter* c = edit->completer()) {
       c->popup()->hide();
-      completer_ = c;
+      completers_.push_back({edit, c});
       edit->setCompleter(nullptr);
     }
   }
@@ -40,9 +42,8 @@ void TOpenDialogFile::done(int result) {
 }
 
 void TOpenDialogFile::showEvent(QShowEvent* event) {
-  if (completer_) {
-    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setCompleter(completer_);
-    completer_ = nullptr;
-  }
+  for (auto& [edit, c] : completers_)
+    if (edit) edit->setCompleter(c);
+  completers_.clear();
   QFileDialog::showEvent(event);
 }

@@ -51,13 +51,15 @@ TEST(OpenDialogTest, AddsTxtOnlyWhenTheTypedNameIsMissing) {
 // the learner knows.
 TEST(OpenDialogTest, AllFilesFilterListsFilesWithoutADot) {
   TOpenDialogFile dialog(nullptr);
-  auto* typy = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  QComboBox* typy = nullptr;
+  for (QComboBox* c : dialog.findChildren<QComboBox*>())
+    if (c->findText(QStringLiteral("Text (*.txt)")) >= 0) typy = c;
   auto* model = dialog.findChild<QFileSystemModel*>();
   ASSERT_NE(typy, nullptr);
   ASSERT_NE(model, nullptr);
   ASSERT_EQ(typy->count(), 2);
   EXPECT_EQ(typy->itemText(0), QStringLiteral("Text (*.txt)"));
-  EXPECT_EQ(typy->itemText(1), QString::fromUtf8("Všechny soubory (*.*)"));
+  EXPECT_EQ(typy->itemText(1), QStringLiteral("Všechny soubory (*.*)"));
   EXPECT_EQ(model->nameFilters(), QStringList{QStringLiteral("*.txt")});
   typy->setCurrentIndex(1);  // as the learner picks it
   emit typy->activated(1);

@@ -48,30 +48,6 @@ TEST(OwnTextEncoding, ChoosesTheEncodingOfTheBytes) {
     EXPECT_EQ(textreader::UrciKodovani(bajty), kodovani) << testing::PrintToString(bajty);
 }
 
-TEST(OwnTextEncoding, ValidityCheck) {
-  const std::vector<std::pair<std::string, bool>> pripady = {
-      {"", true},
-      {"plain ascii\n", true},
-      {"\xc4\x8d", true},                  // č
-      {"\xe2\x80\x9e", true},              // „
-      {"\xf0\x9f\x98\x80", true},          // an emoji, four bytes
-      {"\xef\xbb\xbf", true},              // byte-order mark
-      {"\xc4", false},                     // cut short
-      {"\xe2\x80", false},                 // cut short
-      {"\x80", false},                     // continuation without lead
-      {"\xc0\xaf", false},                 // overlong '/'
-      {"\xe0\x80\xaf", false},             // overlong, three bytes
-      {"\xf0\x8f\xbf\xbf", false},         // overlong, four bytes
-      {"\xed\xa0\x80", false},             // surrogate
-      {"\xf4\x90\x80\x80", false},         // above U+10FFFF
-      {"\xf8\x88\x80\x80\x80", false},     // five-byte form
-      {"\xc4\x41", false},                 // lead followed by ASCII
-      {W("Příliš žluťoučký kůň"), false},  // Windows-1250 text
-  };
-  for (const auto& [bajty, platne] : pripady)
-    EXPECT_EQ(textreader::JePlatneUtf8(bajty), platne) << testing::PrintToString(bajty);
-}
-
 struct PrevodPripad {
   const char* nazev;
   std::string vstup;

@@ -17,7 +17,6 @@
 // Exit status: 0 all good, 1 a check failed, 2 wrong use or a file that
 // cannot be read or written.
 
-#include <iconv.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -37,12 +36,16 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/Limits.h"
+#include "lessons/TextReader.h"
+#include "platform/Cp1250.h"
+#include "report/Hodnoceni.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMaxTextLine = 69;  // longer lines are cut by the program
-constexpr std::size_t kReadPiece = 254;   // the program reads lines in such pieces
+constexpr std::size_t kMaxTextLine = MaxZnakuRadku;  // longer lines are cut by the program
 constexpr std::string_view kMarkerPrefix = "$LEKCE:";
 
 enum class Layout { Qwertz, Qwerty, Both };
@@ -186,26 +189,16 @@ std::string showChar(char32_t c) {
   return "'" + encodeUtf8(std::u32string(1, c)) + "'";
 }
 
-// ---------------------------------------------------------------- iconv
+// ---------------------------------------------------------------- code page
 
-// Converts a whole string; nullopt when a character has no counterpart in
-// the target code page or the input is not valid in the source one.
-std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    std::cerr << "lessongen: iconv cannot convert " << from << " to " << to << "\n";
-    std::exit(2);
+// Windows-1250 bytes of a text; nullopt when a character has no byte.
+std::optional<std::string> toCp1250(std::u32string_view text) {
+  std::string out;
+  for (char32_t c : text) {
+    const auto b = cp1250::FromUnicode(c);
+    if (!b) return std::nullopt;
+    out.push_back(static_cast<char>(*b));
   }
-  std::string out(in.size() * 4 + 16, '\0');
-  std::string src(in);
-  char* inp = src.data();
-  std::size_t inLeft = src.size();
-  char* outp = out.data();
-  std::size_t outLeft = out.size();
-  const std::size_t rc = iconv(cd, &inp, &inLeft, &outp, &outLeft);
-  iconv_close(cd);
-  if (rc == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
-  out.resize(out.size() - outLeft);
   return out;
 }
 
@@ -256,35 +249,22 @@ struct RawLine {
   std::string bytes;  // Windows-1250, trailing bytes below 32 dropped
 };
 
-// Splits a lesson data file into lines the way the program reads it: CR is
-// dropped anywhere, LF ends a line, byte 26 ends the file, lines come in
-// pieces of at most 254 bytes, and trailing bytes below 32 go.
+// Splits a lesson data file into lines with the program's own reader: CR
+// is dropped anywhere, LF ends a line, byte 26 ends the file, lines come in
+// pieces of at most 254 bytes with the LF, and trailing bytes below 32 go.
 std::vector<RawLine> readLines(std::string_view data) {
   std::vector<RawLine> lines;
-  std::string cur;
+  textreader::CtecRadku reader(data);
+  std::string piece;
   int lineNo = 1;
-  auto flush = [&](bool atEnd) {
-    if (atEnd && cur.empty()) return;
-    std::size_t start = 0;
-    do {
-      std::string piece = cur.substr(start, kReadPiece);
-      while (!piece.empty() && static_cast<unsigned char>(piece.back()) < 32) piece.pop_back();
-      lines.push_back({lineNo, start > 0, piece});
-      start += kReadPiece;
-    } while (start < cur.size());
-    cur.clear();
-  };
-  for (char ch : data) {
-    if (ch == 26) break;
-    if (ch == '\r') continue;
-    if (ch == '\n') {
-      flush(false);
-      ++lineNo;
-      continue;
-    }
-    cur += ch;
+  bool continuation = false;
+  while (reader.CtiRadek(piece)) {
+    const bool lineEnd = !piece.empty() && piece.back() == '\n';
+    textreader::OrizniKonec(piece);
+    lines.push_back({lineNo, continuation, piece});
+    continuation = !lineEnd;
+    if (lineEnd) ++lineNo;
   }
-  flush(true);
   return lines;
 }
 
@@ -301,12 +281,17 @@ struct Lesson {
 };
 
 std::u32string fromCp1250(const std::string& bytes, const std::string& where, Report& report) {
-  auto utf8 = convert("UTF-8", "CP1250", bytes);
-  if (!utf8) {
-    report.fail(where, "bytes that are not Windows-1250 text");
-    return {};
+  std::u32string text;
+  for (unsigned char b : bytes) {
+    const char32_t c = cp1250::ToUnicode(b);
+    // The bytes the code page leaves undefined come back as C1 controls.
+    if (c >= 0x80 && c < 0xA0) {
+      report.fail(where, "bytes that are not Windows-1250 text");
+      return {};
+    }
+    text.push_back(c);
   }
-  return decodeUtf8(*utf8).value_or(std::u32string{});
+  return text;
 }
 
 bool isMarker(const std::string& bytes) { return bytes.compare(0, kMarkerPrefix.size(), kMarkerPrefix) == 0; }
@@ -320,7 +305,7 @@ void checkImage(const LessonFile& file, const std::string& where, const std::str
   std::size_t i = 0;
 
   for (const RawLine& l : lines) {
-    if (l.continuation) report.fail(at(where, l.lineNo), "line longer than 254 bytes; the program would split it");
+    if (l.continuation) report.fail(at(where, l.lineNo), "line of more than 253 bytes; the program would split it");
   }
 
   // Remarks before the first marker are never read as lesson text.
@@ -460,12 +445,11 @@ std::optional<std::string> generate(const std::string& where, const std::string&
       }
     }
     if (control) continue;
-    const auto cp = convert("CP1250", "UTF-8", line);
+    const auto cp = toCp1250(*text);
     if (!cp) {
       std::string missing;
       for (char32_t c : *text)
-        if (!convert("CP1250", "UTF-8", encodeUtf8(std::u32string(1, c))))
-          missing += (missing.empty() ? "" : " ") + showChar(c);
+        if (!cp1250::FromUnicode(c)) missing += (missing.empty() ? "" : " ") + showChar(c);
       report.fail(lwhere, "not in Windows-1250: " + missing);
       continue;
     }
@@ -627,12 +611,7 @@ std::optional<std::set<std::string>> checkSpelling(const Words& words, const All
 
 // ---------------------------------------------------------------- totals
 
-int targetSpeed(int lesson) {
-  if (lesson > 32) return 130;
-  if (lesson > 21) return 100;
-  if (lesson > 9) return 70;
-  return 50;
-}
+int targetSpeed(int lesson) { return CilovaRychlostLekce(lesson); }
 
 void printStats(const LessonFile& file, const std::vector<Lesson>& lessons) {
   std::vector<const Lesson*> sorted;
