@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QPainter>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -31,15 +29,13 @@ QString SettingsPath() {
   return fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".ini");
 }
 
-namespace {
-
-// A hint is "short | long": the tooltip shows the short part, the status
-// bar the long one; a hint without a bar is both.
 std::pair<QString, QString> SplitHint(const QString& hint) {
   const qsizetype bar = hint.indexOf(QLatin1Char('|'));
   if (bar < 0) return {hint, hint};
   return {hint.left(bar), hint.mid(bar + 1)};
 }
+
+namespace {
 
 void SetHint(QWidget* w, const QString& hint) {
   const auto [tip, status] = SplitHint(hint);
@@ -64,13 +60,40 @@ StatusEdit::StatusEdit(QWidget* parent) : QLineEdit(parent) {
   SetHighlighted(false);
 }
 
+QRect StatusEdit::TextRect() const {
+  QStyleOptionFrame frame;
+  initStyleOption(&frame);
+  return style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(3, 0, -3, 0);
+}
+
+QFont StatusEdit::TextFont() const { return FontFor(TextRect()); }
+
+QFont StatusEdit::FontFor(const QRect& room) const {
+  // A value wider than its field (a line count of six digits) is drawn
+  // smaller rather than cut.
+  QFont f = font();
+  for (int need = QFontMetrics(f).horizontalAdvance(shown_); need > room.width() && room.width() > 0;
+       need = QFontMetrics(f).horizontalAdvance(shown_)) {
+    const qreal k = std::min(0.95, static_cast<qreal>(room.width()) / need);
+    if (f.pixelSize() > 0) {
+      if (f.pixelSize() <= 6) break;
+      f.setPixelSize(std::max(6, static_cast<int>(f.pixelSize() * k)));
+    } else {
+      if (f.pointSizeF() <= 5) break;
+      f.setPointSizeF(std::max(5.0, f.pointSizeF() * k));
+    }
+  }
+  return f;
+}
+
 void StatusEdit::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QStyleOptionFrame frame;
   initStyleOption(&frame);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p, this);
-  const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(3, 0, -3, 0);
+  const QRect r = TextRect();
   p.setPen(palette().color(QPalette::Text));
+  p.setFont(FontFor(r));
   p.setClipRect(r);
   p.drawText(r, static_cast<int>(alignment()), shown_);
 }
@@ -163,7 +186,7 @@ void TFormHOknoPM::CreateControls() {
 
   EditChybyRadek =
       edit(Panel1, 119, 90, 36,
-           QStringLiteral("Chyby jsou zdůrazněné, pokud převýšily hodnotu pro opakovaní řádku udanou v Nastavení"));
+           QStringLiteral("Chyby jsou zdůrazněné, pokud převýšily hodnotu pro opakování řádku udanou v Nastavení"));
   label(Panel1, "Počet chyb v řádku", 16, 94, 119);
   EditChybyLekce = edit(Panel1, 237, 90, 36, QStringLiteral("Počet chyb od začátku psaní lekce/souboru"));
   label(Panel1, "- celkem v lekci", 159, 94, 237);
@@ -179,7 +202,7 @@ void TFormHOknoPM::CreateControls() {
   label(Panel1, "Doba psaní ", 175, 127, 237);
   label(Panel1, "m:s", 277, 127, 318);
   EditDobaDoKonce = edit(Panel1, 370, 123, 36,
-                         QStringLiteral("Odhadovaný čas do konce lekce/souboru - objevi se až po prvních 100 úhozech"));
+                         QStringLiteral("Odhadovaný čas do konce lekce/souboru - objeví se až po prvních 100 úhozech"));
   label(Panel1, "Zbývá asi ", 318, 127, 370);
   label(Panel1, "minut do konce ", 412, 127, 509);
 
@@ -275,86 +298,6 @@ void TFormHOknoPM::PlacePanel() {
   StatusPanel0->setFixedWidth(sc(150));
 }
 
-QAction* TFormHOknoPM::NewAction(const QString& caption, const QString& hint, const QKeySequence& key,
-                                 void (TFormHOknoPM::*handler)()) {
-  auto* a = new QAction(caption, this);
-  const auto [tip, status] = SplitHint(hint);
-  a->setToolTip(tip);
-  a->setStatusTip(status);
-  // The key is shown in the menus; a window-wide shortcut of its own runs
-  // the action, so that it works also while the action is hidden.
-  a->setShortcut(key);
-  a->setShortcutContext(Qt::WidgetShortcut);
-  auto* sc = new QShortcut(key, this);
-  sc->setContext(Qt::WindowShortcut);
-  connect(sc, &QShortcut::activated, a, &QAction::trigger);
-  connect(a, &QAction::triggered, this, handler);
-  ActionList1.append(a);
-  return a;
-}
-
-void TFormHOknoPM::CreateActions() {
-  ActionLekce = NewAction(QStringLiteral("&Otevřít lekci"), QStringLiteral("Otevřít soubor s lekcí"),
-                          QKeySequence(Qt::CTRL | Qt::Key_L), &TFormHOknoPM::ActionLekceExecute);
-  ActionOpenFile = NewAction(
-      QStringLiteral("&Vlastní text"),
-      QStringLiteral(
-          "Otevři textový soubor s vlastní lekcí | Načíst vlastní textový soubor s Winodows kódováním češtiny"),
-      QKeySequence(Qt::CTRL | Qt::Key_O), &TFormHOknoPM::ActionOpenFileExecute);
-  ActionClose = NewAction(QStringLiteral("&Konec"), QStringLiteral("Finito | Konec prace s programem"),
-                          QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormHOknoPM::ActionCloseExecute);
-  ActionPause = NewAction(QStringLiteral("Přerušit psaní"), QStringLiteral("Pozastavit dočasně psaní"),
-                          QKeySequence(Qt::Key_F8), &TFormHOknoPM::ActionPauseExecute);
-  ActionContinue = NewAction(QStringLiteral("Pokračovat"), QStringLiteral("Pokračovat v psaní"),
-                             QKeySequence(Qt::Key_F9), &TFormHOknoPM::ActionContinueExecute);
-  ActionMenuPauseContinue = NewAction(QStringLiteral("&Start/Stop psaní"),
-                                      QStringLiteral("Pozastavit či pokračovat v psaní lekce či souboru"),
-                                      QKeySequence(Qt::Key_F10), &TFormHOknoPM::ActionMenuPauseContinueExecute);
-  ActionResetLekci =
-      NewAction(QStringLiteral("&Začít znovu"), QStringLiteral("Začít psát otevřený soubor nebo lekci od začátku"),
-                QKeySequence(Qt::CTRL | Qt::Key_F2), &TFormHOknoPM::ActionResetLekciExecute);
-
-  QMenu* soubor = menuBar()->addMenu(QStringLiteral("&Soubor lekce"));
-  soubor->addAction(ActionLekce);
-  soubor->addAction(ActionOpenFile);
-  soubor->addSeparator();
-  soubor->addAction(ActionClose);
-  MenuPsani = menuBar()->addMenu(QStringLiteral("&Psaní"));
-  MenuPsani->addAction(ActionPause);
-  MenuPsani->addAction(ActionContinue);
-  MenuPsani->addAction(ActionMenuPauseContinue);
-  MenuPsani->addSeparator();
-  MenuPsani->addAction(ActionResetLekci);
-  for (QMenu* m : {soubor, MenuPsani}) m->setToolTipsVisible(false);
-
-  // The context menu of the window.
-  setContextMenuPolicy(Qt::ActionsContextMenu);
-  addAction(ActionOpenFile);
-  addAction(ActionClose);
-
-  // The two big buttons present the stop and continue commands: their
-  // caption and hint come from the action and they follow its visibility.
-  auto bind = [this](QPushButton* b, QAction* a) {
-    auto sync = [b, a] {
-      b->setText(a->text());
-      b->setToolTip(a->toolTip());
-      b->setStatusTip(a->statusTip());
-      b->setVisible(a->isVisible());
-    };
-    sync();
-    connect(a, &QAction::changed, b, sync);
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    b->setFocusPolicy(Qt::ClickFocus);
-    b->setAutoDefault(false);
-  };
-  bind(BitBtnPause, ActionPause);
-  bind(BitBtnContinue, ActionContinue);
-
-  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-    if (s != Qt::ApplicationActive && StartHotov) PriDeaktivaci();
-  });
-}
-
 void TFormHOknoPM::FormCreate() {
   VychoziLeft = PaintBoxType->x();
   VychoziTop = PaintBoxType->y();
@@ -379,6 +322,12 @@ void TFormHOknoPM::resizeEvent(QResizeEvent* event) {
 void TFormHOknoPM::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!StartHotov) FormResize();
+  // Without a window manager nobody else gives a new window the keyboard,
+  // and the learner's first keys would be lost.
+  if (!event->spontaneous()) {
+    activateWindow();
+    FocusEdit();
+  }
 }
 
 void TFormHOknoPM::paintEvent(QPaintEvent* event) {
@@ -390,6 +339,7 @@ void TFormHOknoPM::FormPaint() {
   if (!StartHotov || PrvniKresleni) return;
   PrvniKresleni = true;
   if (OptionsRec.IsMaximized) {
+    AllowAnySize();
     showMaximized();
     update();
   }

@@ -71,7 +71,7 @@ bool TFormHOknoPM::JudgeKeyEvent(QObject*, QEvent* event) {
   if (text.isEmpty()) return false;
   bool swallowed = false;
   for (char32_t ch : text.toUcs4()) {
-    if (ch < 32) continue;  // Tab, Escape and the like go to the control
+    if (!IsTextCharacter(ch)) continue;  // Tab, Escape, Delete and the like go to the control
     NapsanZnak(ch);
     swallowed = true;
   }
@@ -84,7 +84,7 @@ void TFormHOknoPM::NapsanZnak(char32_t ch) {
     FormKeyPress(key);
     return;
   }
-  if (ch < 32) return;
+  if (!IsTextCharacter(ch)) return;
   if (const auto b = cp1250::FromUnicode(ch)) {
     char key = static_cast<char>(*b);
     FormKeyPress(key);
@@ -97,7 +97,7 @@ void TFormHOknoPM::NapsanZnak(char32_t ch) {
 void TFormHOknoPM::FormKeyPress(char& key) {
   FocusEdit();
   const auto c = static_cast<unsigned char>(key);
-  if (c >= 32) {
+  if (c >= 32 && c != 127) {
     key = 0;
     if (Stop) return;
     // One painter for all the cells this keystroke redraws.
@@ -158,6 +158,7 @@ void TFormHOknoPM::FormKeyDown(int& key) {
     case KrokRadku::Co::Nic: break;
     case KrokRadku::Co::Chyba:
       if (OptionsRec.ErrorBeep) ChybovyZvuk(OptionsRec.Sound);
+      ZobrazPocetChyb();  // with the beep off this is the only sign
       break;
     case KrokRadku::Co::Radek:
       ZobrazPocetChyb();

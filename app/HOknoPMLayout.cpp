@@ -25,6 +25,17 @@ bool TFormHOknoPM::JeMaximalizovano() const {
   return windowState() & Qt::WindowMaximized;
 }
 
+void TFormHOknoPM::AllowAnySize() {
+  if (minimumSize() != QSize(0, 0)) setMinimumSize(0, 0);
+  if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TFormHOknoPM::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // A maximised window takes the screen's size; a normal one has its own.
+  if (event->type() == QEvent::WindowStateChange && JeMaximalizovano()) AllowAnySize();
+}
+
 void TFormHOknoPM::UpravRozvrzeni() {
   PaintBoxType->SetCaretShown(OptionsRec.Caret);
   if (VRozvrzeni || !PaintBoxType->Measured()) return;
@@ -50,6 +61,7 @@ void TFormHOknoPM::UpravRozvrzeni() {
   int left = VychoziLeft, top = VychoziTop;
   if (CW < BW + RozdilSirky) CW = BW + RozdilSirky;
   if (JeMaximalizovano()) {
+    AllowAnySize();
     left = std::max((CW - BW - RozdilSirky) / 2, VychoziLeft);
     top = std::max((CH - BH - PH - SBH) / 2, VychoziTop);
   } else {
@@ -63,7 +75,8 @@ void TFormHOknoPM::UpravRozvrzeni() {
     CH = top + BH + PH + SBH;
     const int menu = menuBar()->sizeHint().height();
     const QSize want(CW, CH + menu);
-    if (size() != want) resize(want);
+    // Fixed for the window manager too, so that it offers no border to drag.
+    if (size() != want || minimumSize() != want || maximumSize() != want) setFixedSize(want);
   }
   PaintBoxType->setGeometry(left, top, BW, BH);
   Panel1->move((CW - PW) / 2, top + BH);

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QScreen>
 
+#include "platform/Tick.h"
+
 QPointer<TSOkno> SOkno;
 
 TSOkno::TSOkno(QWidget* parent)
@@ -17,12 +19,23 @@ TSOkno::TSOkno(QWidget* parent)
     const QRect g = s->geometry();
     move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
   }
+  // A coarse timer may fire up to 5 % early; the two seconds are a promise.
+  Timer2.setTimerType(Qt::PreciseTimer);
   Timer2.setInterval(2000);
   connect(&Timer2, &QTimer::timeout, this, &TSOkno::Timer2Timer);
+  shownAt_ = GetTickCount();
   Timer2.start();
 }
 
 void TSOkno::Timer2Timer() {
+  if (!minimumShown_) {
+    const uint32_t shown = tick::Since(shownAt_, GetTickCount());
+    if (shown < 2000) {
+      Timer2.setInterval(static_cast<int>(2000 - shown));
+      return;
+    }
+    minimumShown_ = true;
+  }
   if (Hotovo || Odpocet <= 0) {
     Timer2.stop();
     close();

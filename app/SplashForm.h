@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 
 // The splash window: shown at once at start, it stays at least two seconds
 // and closes at the first tick after the main window has finished loading,
@@ -20,6 +21,10 @@ class TSOkno : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  uint32_t shownAt_ = 0;       // tick at creation
+  bool minimumShown_ = false;  // the two seconds are over
 };
 
 // The splash while it exists; it frees itself when closed.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "display/GlyphInk.h"
 #include "platform/Cp1250.h"
 
 TypingBox::TypingBox(const TypingLine& line, QWidget* parent) : QWidget(parent), line_(line) {
@@ -20,13 +21,21 @@ void TypingBox::Measure(const QFont& font, int charSpace) {
   const QFontMetrics fm(font_);
   const QString sample = cp1250::ToQString(VzorovyRadek);
   const int wt = fm.horizontalAdvance(sample);
-  const int ht = fm.height();
-  const int g = wt / static_cast<int>(VzorovyRadek.size());
+  // Accents over capitals rise above the ascent and some glyphs reach past
+  // their advance: the cell is sized by the ink of every character a line
+  // can hold, so that none is cut. Its bottom pixel row stays free, since
+  // moving the carriage marker wipes it.
+  const QRect ink = GlyphInk(font_, Cp1250Printable(), devicePixelRatioF());
+  const int left = std::min(ink.left(), 0);
+  const int g = std::max(wt / static_cast<int>(VzorovyRadek.size()), ink.right() + 1 - left);
+  const int ascent = std::max(fm.ascent(), -ink.top());
+  const int descent = std::max(fm.descent(), ink.bottom() + 2);
+  glyphOrigin_ = QPoint(-left, ascent);
   SirkaBunky = g + charSpace;
   PravyOkrajZnaku = g - 1;
-  VyskaZnaku = ht;
+  VyskaZnaku = ascent + descent;
   LevyOkraj = 2 * SirkaBunky;
-  VyskaRadku = ht;
+  VyskaRadku = VyskaZnaku;
   Invalidate();
 }
 
@@ -82,17 +91,16 @@ const QImage& TypingBox::Cell(unsigned char byte, bool highlighted) {
   QImage& img = cells_[highlighted ? 1 : 0][byte];
   const qreal dpr = image_.devicePixelRatio();
   if (img.isNull() || img.devicePixelRatio() != dpr) {
-    const QFontMetrics fm(font_);
-    const QString text(QChar(byte == 0 ? u' ' : cp1250::ToUnicode(byte)));
-    const QSize size(std::max(1, fm.horizontalAdvance(text)), std::max(1, fm.height()));
+    // Exactly one cell: as wide as the glyph pitch, so that neighbours touch
+    // at CharSpace 0 and never overlap.
+    const QSize size(std::max(1, PravyOkrajZnaku + 1), std::max(1, VyskaZnaku));
     img = QImage(size * dpr, QImage::Format_RGB32);
     img.setDevicePixelRatio(dpr);
+    img.fill(highlighted ? col_.highlight : col_.window);
     QPainter p(&img);
-    Canvas cell(p);
-    cell.SetFont(font_);
-    cell.SetBrush(highlighted ? col_.highlight : col_.window);
-    cell.SetTextColor(highlighted ? col_.highlightText : col_.windowText);
-    cell.TextOut(0, 0, text);
+    p.setFont(font_);
+    p.setPen(highlighted ? col_.highlightText : col_.windowText);
+    p.drawText(glyphOrigin_, QString(QChar(byte == 0 ? u' ' : cp1250::ToUnicode(byte))));
   }
   return img;
 }

@@ -20,7 +20,7 @@ class TypingBox : public QWidget {
 
   // Geometry, derived from the typing font by Measure().
   int SirkaBunky = 0;       // cell pitch
-  int VyskaZnaku = 0;       // glyph height
+  int VyskaZnaku = 0;       // cell height: every glyph of the code page fits
   int PravyOkrajZnaku = 0;  // last pixel column of the glyph in its cell
   int LevyOkraj = 0;        // x of cell 0
   int VyskaRadku = 0;       // vertical unit
@@ -36,6 +36,8 @@ class TypingBox : public QWidget {
   // given extra space between cells.
   void Measure(const QFont& font, int charSpace);
   const QFont& TypingFont() const { return font_; }
+  // The pen position of a glyph inside its cell.
+  QPoint GlyphOrigin() const { return glyphOrigin_; }
   // The size the box needs for its geometry.
   QSize BoxSize() const;
   bool Measured() const { return SirkaBunky > 0; }
@@ -90,6 +92,7 @@ class TypingBox : public QWidget {
 
   const TypingLine& line_;
   QFont font_;
+  QPoint glyphOrigin_;
   QImage image_;
   Colours col_;
   bool fullPending_ = true;

@@ -38,8 +38,10 @@ ZnakVysledek Zapis(TypingLine& line, unsigned char byte, bool bezKodu, bool move
 
 }  // namespace
 
+bool IsTextCharacter(char32_t ch) { return ch >= 32 && !(ch >= 127 && ch < 160); }
+
 ZnakVysledek NapsanyZnak(TypingLine& line, unsigned char byte, bool moveOnError) {
-  if (byte < 32) return {false, false, false};
+  if (byte < 32 || byte == 127) return {false, false, false};
   return Zapis(line, byte, false, moveOnError);
 }
 

@@ -13,12 +13,17 @@ struct ZnakVysledek {
   bool posun;      // the carriage step ran; at 69 the carriage stays but is redrawn
 };
 
-// A printable byte (32 and above; every byte from 128 up is a letter of the
+// Whether a typed Unicode character is text rather than a control: not
+// below 32, not DEL (which the Delete key carries on Linux) and not a C1
+// control (128..159).
+bool IsTextCharacter(char32_t ch);
+
+// A printable byte (32 and above but DEL; every byte from 128 up is a letter of the
 // code page). While stopped nothing happens. Otherwise the keystroke is
 // measured, stored at the carriage and compared byte for byte: an error is
 // counted per line and in total, a match as a correct keystroke. The carriage
 // moves on after a correct key, or after any key with moveOnError, never past
-// the last position. A byte below 32 is no printable key and is left alone.
+// the last position. A byte below 32, and DEL, is no printable key and is left alone.
 ZnakVysledek NapsanyZnak(TypingLine& line, unsigned char byte, bool moveOnError);
 
 // A typed character that the code page has no byte for: counted like any

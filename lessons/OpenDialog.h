@@ -22,6 +22,7 @@ class TOpenDialogFile : public QFileDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void FitColumns();
   // The name completer is taken off while the dialog is hidden: its list
   // can pop up after a quick Enter has closed the dialog and would then hold
   // the keyboard.

@@ -119,6 +119,13 @@ void IniFile::Load() {
   }
 }
 
+void IniFile::EndLine(Line& line) const {
+  if (!line.eol.empty()) return;
+  // A last line may end in a bare CR, which belongs to its text; a LF
+  // after it would make a CRLF of it and change what the line says.
+  line.eol = (!line.text.empty() && line.text.back() == '\r') ? "\r\n" : newEol_;
+}
+
 std::optional<std::size_t> IniFile::FindSection(std::string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const auto name = SectionName(lines_[i].text);
@@ -172,7 +179,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   const auto header = FindSection(section);
   if (!header) {
     if (!lines_.empty()) {
-      if (lines_.back().eol.empty()) lines_.back().eol = newEol_;
+      EndLine(lines_.back());
       // A blank line keeps the new section apart from the one before.
       if (!Trim(lines_.back().text).empty()) lines_.push_back({std::string(), newEol_});
     }
@@ -195,7 +202,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     }
     insertAt = i + 1;
   }
-  if (lines_[insertAt - 1].eol.empty()) lines_[insertAt - 1].eol = newEol_;
+  EndLine(lines_[insertAt - 1]);
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), Line{Joined({key, "=", value}), newEol_});
 }
 

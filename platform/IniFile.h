@@ -46,6 +46,7 @@ class IniFile {
   };
 
   void Load();
+  void EndLine(Line& line) const;
   std::optional<std::size_t> FindSection(std::string_view section) const;
   std::size_t SectionEnd(std::size_t header) const;
   std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;

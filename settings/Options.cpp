@@ -1,5 +1,7 @@
 #include "settings/Options.h"
 
+#include <algorithm>
+
 #include "platform/IniFile.h"
 
 TOptionsRec OptionsRec;
@@ -8,7 +10,12 @@ namespace {
 
 constexpr const char* kSection = "Options";
 
-// The gauge scale is kept in the file as an index into 200, 400, 600.
+int32_t InRangeOr(int32_t value, int32_t low, int32_t high, int32_t fallback) {
+  return (value < low || value > high) ? fallback : value;
+}
+
+}  // namespace
+
 int32_t SpeedScaleFromIx(int32_t ix) {
   switch (ix) {
     case 1: return 400;
@@ -23,18 +30,13 @@ int32_t SpeedIxFromScale(int32_t scale) {
   return 2;
 }
 
-int32_t InRangeOr(int32_t value, int32_t low, int32_t high, int32_t fallback) {
-  return (value < low || value > high) ? fallback : value;
-}
-
-}  // namespace
-
 void LoadOptions(TOptionsRec& rec, const IniFile* ini) {
   if (ini == nullptr) return;
   const TOptionsRec d;
   rec.IsMaximized = ini->ReadBool(kSection, "IsMaximized", d.IsMaximized);
   rec.ErrIsRep = ini->ReadBool(kSection, "ErrIsRep", d.ErrIsRep != 0) ? 1 : 0;
-  rec.ErrRep = ini->ReadInteger(kSection, "ErrRep", d.ErrRep);
+  // Below 0 even a perfect line would be given again, for ever.
+  rec.ErrRep = std::max<int32_t>(0, ini->ReadInteger(kSection, "ErrRep", d.ErrRep));
   rec.CharSpace = InRangeOr(ini->ReadInteger(kSection, "CharSpace", d.CharSpace), 0, 15, d.CharSpace);
   rec.ErrorBeep = ini->ReadBool(kSection, "ErrorBeep", d.ErrorBeep);
   rec.Caret = ini->ReadBool(kSection, "Caret", d.Caret);

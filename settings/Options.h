@@ -26,6 +26,12 @@ struct TOptionsRec {
 
 extern TOptionsRec OptionsRec;
 
+// The gauge scale is kept in the file, and chosen in the options, as an index
+// into 200, 400, 600: 0 for 200 and below, 1 up to 599, 2 from 600; and back,
+// where every index but 1 and 2 is 200.
+int32_t SpeedIxFromScale(int32_t scale);
+int32_t SpeedScaleFromIx(int32_t ix);
+
 // Both work on the [Options] section of an open settings file and do nothing
 // without one. SaveOptions changes the file in memory; the caller saves it.
 void LoadOptions(TOptionsRec& rec, const IniFile* ini);

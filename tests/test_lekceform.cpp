@@ -47,9 +47,10 @@ TEST(LekceForm, LessonItemsCarryTheirExactTexts) {
 
   const std::pair<int, const char*> pripady[] = {
       {0, " 1: d f j k"},
+      {2, " 3: a ů"},
       {7, " 8: o . "},
       {10, "11: t"},
-      {13, "14: OPAKOVANÍ"},
+      {13, "14: OPAKOVÁNÍ"},
       {16, "17: m"},
       {25, "26: Pr.VELKÁ"},
       {36, "37: OP. ěščřáéí"},

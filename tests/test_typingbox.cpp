@@ -135,17 +135,21 @@ TEST(CanvasTest, LinesStopShortAndRectanglesExcludeTheirFarEdges) {
 }
 
 TEST_F(TypingBoxTest, GeometryFollowsTheFontAndCharSpace) {
+  const QFontMetrics fm(TestFont());
+  int g = 0;
   for (int space : {0, 1, 15}) {
     box_.Measure(TestFont(), space);
-    const QFontMetrics fm(TestFont());
-    const int g = fm.horizontalAdvance(cp1250::ToQString(VzorovyRadek)) / 68;
-    EXPECT_GT(g, 0);
-    EXPECT_EQ(box_.SirkaBunky, g + space);
+    // The glyph width is at least the sample line's average advance (more
+    // where some glyph's ink is wider), the same whatever the space.
+    if (g == 0) g = box_.PravyOkrajZnaku + 1;
+    EXPECT_GE(g, fm.horizontalAdvance(cp1250::ToQString(VzorovyRadek)) / 68);
     EXPECT_EQ(box_.PravyOkrajZnaku, g - 1);
+    EXPECT_EQ(box_.SirkaBunky, g + space);
     EXPECT_EQ(box_.LevyOkraj, 2 * box_.SirkaBunky);
-    EXPECT_EQ(box_.VyskaZnaku, fm.height());
-    EXPECT_EQ(box_.VyskaRadku, fm.height());
-    EXPECT_EQ(box_.BoxSize(), QSize(69 * box_.SirkaBunky + 2 * box_.LevyOkraj, 6 * fm.height()));
+    // Rows are at least the font's height (taller where accents rise above it).
+    EXPECT_GE(box_.VyskaZnaku, fm.height());
+    EXPECT_EQ(box_.VyskaRadku, box_.VyskaZnaku);
+    EXPECT_EQ(box_.BoxSize(), QSize(69 * box_.SirkaBunky + 2 * box_.LevyOkraj, 6 * box_.VyskaZnaku));
   }
 }
 

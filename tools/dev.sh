@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 what=${1:-run}
+# libqt6svg6 carries Qt's SVG image plugin, which draws the help pictures.
 packages=(g++ cmake make pkg-config
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n libqt6svg6
   libcanberra-dev sound-theme-freedesktop
   libgtest-dev libgmock-dev libbenchmark-dev
   hunspell hunspell-cs

@@ -1,0 +1,30 @@
+#pragma once
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QPushButton;
+
+// The about box: one picture and a close button. It has no close box and
+// Escape does not close it; the button does.
+class TFormAbout : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormAbout(QWidget* owner);
+  ~TFormAbout() override;
+
+  QLabel* Image2 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The about box while it exists.
+extern TFormAbout* FormAbout;
+
+// The licence the program is distributed under, as the about box names it.
+inline constexpr char LicenceProgramu[] = "GNU GPL verze 3 nebo novější";
+
+// The picture of the about box, 320 x 240.
+QPixmap ObrazekOAplikaci();

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <fstream>
+
+#include "app/HOknoPM.h"
+#include "drill/Keystroke.h"
+#include "lessons/ErrInst.h"
+#include "lessons/Lekce.h"
+#include "platform/Cp1250.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramDir.h"
+#include "platform/Tick.h"
+#include "settings/Options.h"
+
+// Keys that reach the main window: what counts as a typed character, and
+// what the learner sees at once.
+
+namespace {
+
+std::string W(const char* utf8) { return cp1250::FromQString(QString::fromUtf8(utf8)); }
+
+class DrillKeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedOptions_ = OptionsRec;
+    SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
+    SetProblemHook([](bool, const QString&) {});
+    AktLekce.Vymaz();
+    AktLekce.Cislo = 0;
+    w_ = std::make_unique<TFormHOknoPM>();
+    OptionsRec.ErrorBeep = false;
+    OptionsRec.AutoStop = false;
+    w_->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    w_.reset();
+    SetProblemHook(nullptr);
+    SetProgramDirForTests(QString());
+    OptionsRec = savedOptions_;
+  }
+
+  // Presents our own lines and starts typing.
+  void Start(std::vector<std::string> lines) {
+    AktLekce.Vymaz();
+    AktLekce.UvodniRadek = W("Nadpis");
+    AktLekce.Radky = std::move(lines);
+    AktLekce.CisloAkt = 5;
+    AktLekce.Cislo = 5;
+    NulujStatistiku();
+    w_->ZacniLekci();
+    w_->ActionContinue->trigger();
+  }
+  void Key(int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w_->EditCisloRadku, &press);
+  }
+  void Type(const QString& text) {
+    for (QChar c : text) Key(Qt::Key_unknown, QString(c));
+  }
+  void Commit(const QString& text) {
+    QInputMethodEvent ev;
+    ev.setCommitString(text);
+    QApplication::sendEvent(w_->EditCisloRadku, &ev);
+  }
+
+  std::unique_ptr<TFormHOknoPM> w_;
+  TOptionsRec savedOptions_;
+  tick::ManualClockScope clock_{100000};
+};
+
+}  // namespace
+
+// Delete carries the character 127 on Linux; it and the C1 controls are
+// control characters like Tab, not keystrokes.
+TEST_F(DrillKeysTest, DeleteAndC1ControlsAreNotTyped) {
+  Start({W("abc")});
+  Key(Qt::Key_Delete, QString(QChar(0x7F)));
+  Key(Qt::Key_unknown, QString(QChar(0x85)));
+  Commit(QString(QChar(0x7F)) + QChar(0x81) + QChar(0x9F));
+  EXPECT_EQ(TypingStats.UhozyCelkem, 0);
+  EXPECT_EQ(TypingStats.ChCelkem, 0);
+  EXPECT_EQ(w_->Vozik, 0);
+  EXPECT_EQ(w_->Napsano[0], ' ');
+  // The letters that share those numbers in Windows-1250 are typed as usual.
+  Start({W("Šš")});
+  Type(QString::fromUtf8("Šš"));
+  EXPECT_EQ(TypingStats.UhozyOK, 2);
+  EXPECT_EQ(w_->Vozik, 2);
+  // The drill itself refuses the byte of DEL too.
+  TypingLine line;
+  line.NastavPredlohu("a");
+  EXPECT_FALSE(NapsanyZnak(line, 127, true).zapocteno);
+}
+
+TEST_F(DrillKeysTest, EarlyEnterShowsTheErrorAtOnce) {
+  Start({W("abcd"), W("efgh")});
+  Type(QStringLiteral("a"));
+  Key(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(AktLekce.CisloRadku, 1);
+  EXPECT_EQ(w_->EditChybyRadek->text(), QStringLiteral("1"));
+  EXPECT_EQ(w_->EditChybyLekce->text(), QStringLiteral("1"));
+  EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("50,0"));  // 1 of 2 keystrokes
+  Key(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(w_->EditChybyRadek->text(), QStringLiteral("2"));
+}
+
+// A negative limit read from the settings file would repeat every line,
+// perfect ones too; it reads as 0.
+TEST_F(DrillKeysTest, NegativeErrRepFromTheFileRepeatsOnlyLinesWithErrors) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath(QStringLiteral("t.ini")).toStdString();
+  for (const char* value : {"-1", "-2147483648", "0x80000000"}) {
+    std::ofstream(path, std::ios::trunc) << "[Options]\nErrRep=" << value << "\n";
+    LoadOptions(OptionsRec, std::make_unique<IniFile>(path).get());
+    EXPECT_EQ(OptionsRec.ErrRep, 0) << value;
+    OptionsRec.ErrorBeep = false;
+    Start({W("ab"), W("cd"), W("ef")});
+    Type(QStringLiteral("ab"));
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(AktLekce.CisloRadku, 2) << value;  // a perfect line goes on
+    Type(QStringLiteral("xcd"));
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(AktLekce.CisloRadku, 2) << value;  // one error is over the limit 0
+  }
+}
