@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -120,13 +121,14 @@ int main(int argc, char** argv) {
   TFormHOknoPM w;
   OptionsRec.ErrorBeep = false;  // no sound server needed
   OptionsRec.AutoStop = false;   // the offscreen window may lose activation
+  OptionsRec.ErrIsRep = 0;       // random keys would repeat every line forever
   w.show();
   QApplication::setActiveWindow(&w);
   QApplication::processEvents();
 
   AktLekce.Vymaz();
   AktLekce.UvodniRadek = "Soak";
-  AktLekce.Radky = LongText(rng, 400);
+  AktLekce.Radky = LongText(rng, 60);
   int32_t total = 0;
   for (const auto& l : AktLekce.Radky) total += static_cast<int32_t>(l.size()) + 1;
   AktLekce.UhozuVLekci = total;
@@ -139,46 +141,54 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   const long rssStart = ResidentKiB();
   long rssAt10k = rssStart;
-  std::uniform_int_distribution<int> percent(0, 99);
+  std::uniform_int_distribution<int> chance(0, 9999);
   Snapshot before{TypingStats, AktLekce.CisloRadku};
+  long counted = 0;  // keystrokes the drill counted, over all resets
+  int32_t maxLine = 0;
 
   for (long k = 1; k <= keys; ++k) {
     clock.Advance(20 + rng() % 400);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.EditCisloRadku;
     const long dialogsBefore = closer.shown;
-    const int p = percent(rng);
+    // Chances in ten-thousandths: mostly the expected character and Enter at
+    // the line end, so that lines and texts get finished; rarely a reset,
+    // which would take the learner back to the first line.
+    const int p = chance(rng);
+    const bool inLine = w.Vozik < w.DelkaPredlohy;
     bool mayReset = false;
     bool mayNewLine = false;
-    if (p < 45 && w.Vozik < w.DelkaPredlohy) {
-      // Mostly the expected character, so that lines and texts get finished.
-      const QString expected = cp1250::ToQString(std::string(1, w.Predloha[w.Vozik]));
+    if (!inLine && p < 5000) {
+      QTest::keyClick(target, Qt::Key_Return);
+      mayNewLine = true;
+    } else if (p < 5000 || p >= 9400) {
+      const QString expected = inLine ? cp1250::ToQString(std::string(1, w.Predloha[w.Vozik])) : QStringLiteral(" ");
       QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, expected, Qt::NoModifier);
-    } else if (p < 60) {
+    } else if (p < 6200) {
       const char c = static_cast<char>(32 + rng() % 95);
       QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(QLatin1Char(c)), Qt::NoModifier);
-    } else if (p < 67) {
+    } else if (p < 6800) {
       QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromUtf8(kCzech[rng() % std::size(kCzech)]),
                           Qt::NoModifier);
-    } else if (p < 72) {
+    } else if (p < 7300) {
       // A dead-key composition arrives as an input-method commit.
       QInputMethodEvent ime;
       ime.setCommitString(QString::fromUtf8(kCzech[rng() % std::size(kCzech)]));
       QApplication::sendEvent(target, &ime);
-    } else if (p < 80) {
+    } else if (p < 8000) {
       QTest::keyClick(target, Qt::Key_Backspace);
-    } else if (p < 82) {
+    } else if (p < 8150) {
       QTest::keyClick(target, Qt::Key_Delete);
-    } else if (p < 90) {
+    } else if (p < 8600) {
       QTest::keyClick(target, Qt::Key_Return);
       mayNewLine = true;
-    } else if (p < 93) {
-      QTest::keyClick(target, rng() % 2 ? Qt::Key_Up : Qt::Key_Down);
+    } else if (p < 8900) {
+      QTest::keyClick(target, p < 8800 ? Qt::Key_Down : Qt::Key_Up);
       mayNewLine = true;
-    } else if (p < 95) {
+    } else if (p < 9000) {
       QTest::keyClick(target, Qt::Key_F8);
-    } else if (p < 98) {
+    } else if (p < 9300) {
       QTest::keyClick(target, Qt::Key_F9);
-    } else if (p < 99) {
+    } else if (p < 9398) {
       QTest::keyClick(target, Qt::Key_F10);
     } else {
       QTest::keyClick(target, Qt::Key_F2, Qt::ControlModifier);
@@ -205,6 +215,8 @@ int main(int argc, char** argv) {
       if (!mayNewLine && (s.UhozyRadek < b.UhozyRadek || s.UhozyOKRadek < b.UhozyOKRadek || s.ChRadek < b.ChRadek))
         Fail(k, "a line counter went down on the same line");
     }
+    counted += std::max(0, s.UhozyCelkem - (mayReset ? 0 : before.s.UhozyCelkem));
+    maxLine = std::max(maxLine, AktLekce.CisloRadku);
     before = {s, AktLekce.CisloRadku};
     if (k == 10000) rssAt10k = ResidentKiB();
   }
@@ -212,9 +224,11 @@ int main(int argc, char** argv) {
   const long rssEnd = ResidentKiB();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf(
-      "soak: %ld keys in %.1f s, %ld dialogs; resident memory %ld KiB at start, %ld KiB at key 10000, %ld KiB at the "
-      "end\n",
-      keys, seconds, closer.shown, rssStart, rssAt10k, rssEnd);
+      "soak: %ld keys in %.1f s (%ld counted by the drill, furthest line %d, %ld dialogs); resident memory %ld KiB "
+      "at start, %ld KiB at key 10000, %ld KiB at the end\n",
+      keys, seconds, counted, maxLine, closer.shown, rssStart, rssAt10k, rssEnd);
+  // The random keys must have exercised the drill, not bounced off a stopped window.
+  if (keys >= 20000 && (counted < keys / 4 || closer.shown == 0)) Fail(keys, "the keys hardly reached the drill");
   if (keys >= 20000 && rssEnd - rssAt10k >= 2048) Fail(keys, "resident memory grew by 2 MB or more after key 10000");
   return 0;
 }
