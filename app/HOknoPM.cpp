@@ -15,6 +15,8 @@
 
 #include "app/Application.h"
 #include "app/SplashForm.h"
+#include "display/FieldPalette.h"
+#include "lessons/ErrInst.h"
 #include "lessons/Lekce.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
@@ -70,18 +72,29 @@ void StatusEdit::paintEvent(QPaintEvent*) {
   const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(3, 0, -3, 0);
   p.setPen(palette().color(QPalette::Text));
   p.setClipRect(r);
-  p.drawText(r, static_cast<int>(alignment()), text_);
+  p.drawText(r, static_cast<int>(alignment()), shown_);
+}
+
+void StatusEdit::SetTextIfChanged(const QString& text) {
+  if (text == shown_) return;
+  shown_ = text;
+  update();
+  if (depth_ > 0)
+    pending_ = true;
+  else
+    Publish();
+}
+
+void StatusEdit::Publish() {
+  pending_ = false;
+  if (QLineEdit::text() != shown_) setText(shown_);
 }
 
 void StatusEdit::SetHighlighted(bool on) {
   if (on == highlighted_ && paletteSet_) return;
   highlighted_ = on;
   paletteSet_ = true;
-  QPalette pal = palette();
-  const QPalette sys = QApplication::palette();
-  pal.setColor(QPalette::Base, sys.color(on ? QPalette::Highlight : QPalette::Button));
-  pal.setColor(QPalette::Text, sys.color(on ? QPalette::HighlightedText : QPalette::ButtonText));
-  setPalette(pal);
+  setPalette(ZvyraznenePole(palette(), QApplication::palette(), on));
 }
 
 // ---------------------------------------------------------------------------
@@ -144,30 +157,29 @@ void TFormHOknoPM::CreateControls() {
 
   EditNapoveda =
       edit(Panel1, 32, 14, 471,
-           QString::fromUtf8("Úvodní řádek soubor/lekce | Úvodní řádek soubor/lekce s popisem či návodem k cvičení"));
+           QStringLiteral("Úvodní řádek soubor/lekce | Úvodní řádek soubor/lekce s popisem či návodem k cvičení"));
   EditNapoveda->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label(Panel1, "Úkol", 5, 18, 32);
 
   EditChybyRadek =
       edit(Panel1, 119, 90, 36,
-           QString::fromUtf8("Chyby jsou zdůrazněné, pokud převýšily hodnotu pro opakovaní řádku udanou v Nastavení"));
+           QStringLiteral("Chyby jsou zdůrazněné, pokud převýšily hodnotu pro opakovaní řádku udanou v Nastavení"));
   label(Panel1, "Počet chyb v řádku", 16, 94, 119);
-  EditChybyLekce = edit(Panel1, 237, 90, 36, QString::fromUtf8("Počet chyb od začátku psaní lekce/souboru"));
+  EditChybyLekce = edit(Panel1, 237, 90, 36, QStringLiteral("Počet chyb od začátku psaní lekce/souboru"));
   label(Panel1, "- celkem v lekci", 159, 94, 237);
-  EditChybyFreq = edit(Panel1, 369, 90, 36, QString::fromUtf8("Poměr chyb k celkovému počtu úhozů"));
+  EditChybyFreq = edit(Panel1, 369, 90, 36, QStringLiteral("Poměr chyb k celkovému počtu úhozů"));
   label(Panel1, "Frekvence chyb", 289, 94, 369);
   label(Panel1, "% (chyby / úhozy)", 411, 94, 509);
 
-  EditCisloRadku = edit(Panel1, 66, 123, 36, QString::fromUtf8("Číslo právě psaného řádku"));
+  EditCisloRadku = edit(Panel1, 66, 123, 36, QStringLiteral("Číslo právě psaného řádku"));
   label(Panel1, "číslo ř. ", 27, 127, 66);
-  EditPocetRadku = edit(Panel1, 119, 123, 36, QString::fromUtf8("Celkový počet řádků v lekci/souboru"));
+  EditPocetRadku = edit(Panel1, 119, 123, 36, QStringLiteral("Celkový počet řádků v lekci/souboru"));
   label(Panel1, "z", 108, 127, 119);
-  EditDobaPsani = edit(Panel1, 237, 123, 36, QString::fromUtf8("Doba psaní od měřená od začátku lekce/souboru"));
+  EditDobaPsani = edit(Panel1, 237, 123, 36, QStringLiteral("Doba psaní od měřená od začátku lekce/souboru"));
   label(Panel1, "Doba psaní ", 175, 127, 237);
   label(Panel1, "m:s", 277, 127, 318);
-  EditDobaDoKonce =
-      edit(Panel1, 370, 123, 36,
-           QString::fromUtf8("Odhadovaný čas do konce lekce/souboru - objevi se až po prvních 100 úhozech"));
+  EditDobaDoKonce = edit(Panel1, 370, 123, 36,
+                         QStringLiteral("Odhadovaný čas do konce lekce/souboru - objevi se až po prvních 100 úhozech"));
   label(Panel1, "Zbývá asi ", 318, 127, 370);
   label(Panel1, "minut do konce ", 412, 127, 509);
 
@@ -182,29 +194,28 @@ void TFormHOknoPM::CreateControls() {
 
   ButtonShowSpeed = new QPushButton(QStringLiteral("Rychlost"), Panel1);
   placed_.push_back({ButtonShowSpeed, QRect(448, 157, 57, 19)});
-  SetHint(ButtonShowSpeed, QString::fromUtf8("Zobrazovat ukazatele rychlosti psaní"));
+  SetHint(ButtonShowSpeed, QStringLiteral("Zobrazovat ukazatele rychlosti psaní"));
   ButtonShowSpeed->setFocusPolicy(Qt::ClickFocus);
   connect(ButtonShowSpeed, &QPushButton::clicked, this, &TFormHOknoPM::ButtonShowSpeedClick);
 
-  GroupBoxSpeed = new QGroupBox(QString::fromUtf8("Rychlost [úhozy za minutu]"), Panel1);
+  GroupBoxSpeed = new QGroupBox(QStringLiteral("Rychlost [úhozy za minutu]"), Panel1);
   placed_.push_back({GroupBoxSpeed, QRect(2, 150, 505, 73)});
   const Qt::Alignment right = Qt::AlignRight;
-  EditRychlostMin = edit(GroupBoxSpeed, 165, 12, 36, QString::fromUtf8("Minimum z posledních 10 úhozů"));
+  EditRychlostMin = edit(GroupBoxSpeed, 165, 12, 36, QStringLiteral("Minimum z posledních 10 úhozů"));
   label(GroupBoxSpeed, "-aktuální:  min.", 93, 16, 165, right);
-  EditRychlostPrumer = edit(GroupBoxSpeed, 235, 12, 36, QString::fromUtf8("Průměr z posledních 10 úhozů"));
+  EditRychlostPrumer = edit(GroupBoxSpeed, 235, 12, 36, QStringLiteral("Průměr z posledních 10 úhozů"));
   label(GroupBoxSpeed, "střed", 207, 16, 235, right);
-  EditRychlostMax = edit(GroupBoxSpeed, 305, 12, 36, QString::fromUtf8("Maximum z posledních 10 úhozů"));
+  EditRychlostMax = edit(GroupBoxSpeed, 305, 12, 36, QStringLiteral("Maximum z posledních 10 úhozů"));
   label(GroupBoxSpeed, "max.", 280, 16, 305, right);
   EditRychlostAbsPrumer =
       edit(GroupBoxSpeed, 441, 12, 36,
-           QString::fromUtf8(
+           QStringLiteral(
                "Absolutní průměrná rychlost  | Absolutní průměrná rychlost měřená ve správných úhozech za minutu "));
   label(GroupBoxSpeed, "- průměrná", 388, 16, 441, right);
 
   ProgressBarRychlostPrumer = new SpeedBar(GroupBoxSpeed);
   ProgressBarRychlostPrumer->setRange(0, 200);
-  SetHint(ProgressBarRychlostPrumer,
-          QString::fromUtf8("Grafické zobrazení střední rychlosti psaní v úhozech za minutu"));
+  SetHint(ProgressBarRychlostPrumer, QStringLiteral("Grafické zobrazení střední rychlosti psaní v úhozech za minutu"));
   placed_.push_back({ProgressBarRychlostPrumer, QRect(12, 57, 481, 9)});
   QFont small = font();
   small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
@@ -221,7 +232,7 @@ void TFormHOknoPM::CreateControls() {
   xf.setBold(true);
   ButtonNoSpeed->setFont(xf);
   ButtonNoSpeed->setFocusPolicy(Qt::ClickFocus);
-  SetHint(ButtonNoSpeed, QString::fromUtf8("Skrýt zobrazení rychlosti"));
+  SetHint(ButtonNoSpeed, QStringLiteral("Skrýt zobrazení rychlosti"));
   placed_.push_back({ButtonNoSpeed, QRect(487, 9, 15, 15)});
   connect(ButtonNoSpeed, &QPushButton::clicked, this, &TFormHOknoPM::ButtonNoSpeedClick);
 
@@ -283,32 +294,32 @@ QAction* TFormHOknoPM::NewAction(const QString& caption, const QString& hint, co
 }
 
 void TFormHOknoPM::CreateActions() {
-  ActionLekce = NewAction(QString::fromUtf8("&Otevřít lekci"), QString::fromUtf8("Otevřít soubor s lekcí"),
+  ActionLekce = NewAction(QStringLiteral("&Otevřít lekci"), QStringLiteral("Otevřít soubor s lekcí"),
                           QKeySequence(Qt::CTRL | Qt::Key_L), &TFormHOknoPM::ActionLekceExecute);
   ActionOpenFile = NewAction(
-      QString::fromUtf8("&Vlastní text"),
-      QString::fromUtf8(
+      QStringLiteral("&Vlastní text"),
+      QStringLiteral(
           "Otevři textový soubor s vlastní lekcí | Načíst vlastní textový soubor s Winodows kódováním češtiny"),
       QKeySequence(Qt::CTRL | Qt::Key_O), &TFormHOknoPM::ActionOpenFileExecute);
-  ActionClose = NewAction(QString::fromUtf8("&Konec"), QString::fromUtf8("Finito | Konec prace s programem"),
+  ActionClose = NewAction(QStringLiteral("&Konec"), QStringLiteral("Finito | Konec prace s programem"),
                           QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormHOknoPM::ActionCloseExecute);
-  ActionPause = NewAction(QString::fromUtf8("Přerušit psaní"), QString::fromUtf8("Pozastavit dočasně psaní"),
+  ActionPause = NewAction(QStringLiteral("Přerušit psaní"), QStringLiteral("Pozastavit dočasně psaní"),
                           QKeySequence(Qt::Key_F8), &TFormHOknoPM::ActionPauseExecute);
-  ActionContinue = NewAction(QString::fromUtf8("Pokračovat"), QString::fromUtf8("Pokračovat v psaní"),
+  ActionContinue = NewAction(QStringLiteral("Pokračovat"), QStringLiteral("Pokračovat v psaní"),
                              QKeySequence(Qt::Key_F9), &TFormHOknoPM::ActionContinueExecute);
-  ActionMenuPauseContinue = NewAction(QString::fromUtf8("&Start/Stop psaní"),
-                                      QString::fromUtf8("Pozastavit či pokračovat v psaní lekce či souboru"),
+  ActionMenuPauseContinue = NewAction(QStringLiteral("&Start/Stop psaní"),
+                                      QStringLiteral("Pozastavit či pokračovat v psaní lekce či souboru"),
                                       QKeySequence(Qt::Key_F10), &TFormHOknoPM::ActionMenuPauseContinueExecute);
-  ActionResetLekci = NewAction(QString::fromUtf8("&Začít znovu"),
-                               QString::fromUtf8("Začít psát otevřený soubor nebo lekci od začátku"),
-                               QKeySequence(Qt::CTRL | Qt::Key_F2), &TFormHOknoPM::ActionResetLekciExecute);
+  ActionResetLekci =
+      NewAction(QStringLiteral("&Začít znovu"), QStringLiteral("Začít psát otevřený soubor nebo lekci od začátku"),
+                QKeySequence(Qt::CTRL | Qt::Key_F2), &TFormHOknoPM::ActionResetLekciExecute);
 
-  QMenu* soubor = menuBar()->addMenu(QString::fromUtf8("&Soubor lekce"));
+  QMenu* soubor = menuBar()->addMenu(QStringLiteral("&Soubor lekce"));
   soubor->addAction(ActionLekce);
   soubor->addAction(ActionOpenFile);
   soubor->addSeparator();
   soubor->addAction(ActionClose);
-  MenuPsani = menuBar()->addMenu(QString::fromUtf8("&Psaní"));
+  MenuPsani = menuBar()->addMenu(QStringLiteral("&Psaní"));
   MenuPsani->addAction(ActionPause);
   MenuPsani->addAction(ActionContinue);
   MenuPsani->addAction(ActionMenuPauseContinue);
@@ -395,7 +406,9 @@ void TFormHOknoPM::LoadingStep() {
   PouzijFont(FontPsani);
   // Until the working state is kept between runs, every start begins with
   // lesson 1 of the QWERTZ variant, as a first start does.
-  if (AktLekce.NactiLekci(1, true)) NulujStatistiku();
+  const Nacteni n = AktLekce.NactiLekci(1, true);
+  if (n.hlaseni) ZobrazHlaseni(*n.hlaseni);
+  if (n) NulujStatistiku();
   ZacniLekci();
   TimerSec.start();
   if (SOkno) SOkno->Hotovo = true;

@@ -20,32 +20,42 @@
 #include "drill/TypingState.h"
 
 class TOpenDialogFile;
+struct Nacteni;
+struct StavPsani;
 class IniFile;
 
 // A read-only status field: it shows a value, takes the keyboard focus
 // without a text cursor, and lets the main window judge the keys that reach
-// it (input-method commits included).
+// it (input-method commits included). The value becomes the line edit's own
+// text, so that text() and screen readers see it; while a keystroke is
+// judged it is only painted, since the line edit lays its text out anew on
+// every change and that would double the cost of a keystroke, and the
+// window publishes it once a second and whenever typing stops.
 class StatusEdit : public QLineEdit {
   Q_OBJECT
  public:
   explicit StatusEdit(QWidget* parent);
   void SetHighlighted(bool on);
-  // The field shows its value itself: the line edit's own text machinery
-  // (undo, layout on every change) is not needed for a read-only value and
-  // would cost every keystroke its share.
-  void SetTextIfChanged(const QString& text) {
-    if (text != text_) {
-      text_ = text;
-      update();
-    }
-  }
-  QString text() const { return text_; }
+  void SetTextIfChanged(const QString& text);
+  // Hands a value painted during a keystroke to the line edit.
+  void Publish();
+
+  // While one exists, changed values are painted but not yet published.
+  class KeystrokeScope {
+   public:
+    KeystrokeScope() { ++depth_; }
+    ~KeystrokeScope() { --depth_; }
+    KeystrokeScope(const KeystrokeScope&) = delete;
+    KeystrokeScope& operator=(const KeystrokeScope&) = delete;
+  };
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString text_;
+  static inline int depth_ = 0;
+  QString shown_;
+  bool pending_ = false;
   bool highlighted_ = false;
   bool paletteSet_ = false;
 };
@@ -130,6 +140,8 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void ZobrazRychlost();
   void SmazRychlost();
   void TimerSecTimer();
+  // Hands every status value painted during keystrokes to its field.
+  void PublishStatus();
   void PriDeaktivaci();
   // A typed Unicode character: judged by its Windows-1250 byte; one without
   // such a byte is a keystroke that cannot be right.
@@ -148,6 +160,10 @@ class TFormHOknoPM : public QMainWindow, public TypingLine {
   void ActionCloseExecute();
   // Opens the end-of-lesson report and acts on its answer.
   void KonecTextu();
+  // Shows what a load reported; a loaded text is started. False when the
+  // load failed and the text in progress stays.
+  bool PouzijNacteni(const Nacteni& n);
+  void UkazStavPsani(const StavPsani& s);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

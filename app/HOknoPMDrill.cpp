@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 
 #include "app/HOknoPM.h"
+#include "drill/DrillFlow.h"
 #include "drill/Keystroke.h"
 #include "drill/Speed.h"
+#include "lessons/ErrInst.h"
 #include "lessons/Lekce.h"
 #include "lessons/LekceForm.h"
 #include "lessons/OpenDialog.h"
@@ -19,6 +21,7 @@
 #include "settings/Options.h"
 
 namespace {
+constexpr char kBackspace = 8;
 constexpr int kVkReturn = 13;
 constexpr int kVkUp = 38;
 constexpr int kVkDown = 40;
@@ -60,7 +63,7 @@ bool TFormHOknoPM::JudgeKeyEvent(QObject*, QEvent* event) {
   // Control and Alt combinations are commands or menu keys, not text.
   if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   if (ke->key() == Qt::Key_Backspace) {
-    char key = 8;
+    char key = kBackspace;
     FormKeyPress(key);
     return key == 0;
   }
@@ -76,8 +79,8 @@ bool TFormHOknoPM::JudgeKeyEvent(QObject*, QEvent* event) {
 }
 
 void TFormHOknoPM::NapsanZnak(char32_t ch) {
-  if (ch == 8) {
-    char key = 8;
+  if (ch == static_cast<char32_t>(kBackspace)) {
+    char key = kBackspace;
     FormKeyPress(key);
     return;
   }
@@ -99,12 +102,14 @@ void TFormHOknoPM::FormKeyPress(char& key) {
     if (Stop) return;
     // One painter for all the cells this keystroke redraws.
     TypingBox::Batch batch(*PaintBoxType);
+    StatusEdit::KeystrokeScope fields;
     const int old = Vozik;
     UkazUhoz(old, NapsanyZnak(*this, c, OptionsRec.MoveOnError));
-  } else if (c == 8) {
+  } else if (c == kBackspace) {
     key = 0;
     if (Stop) return;
     TypingBox::Batch batch(*PaintBoxType);
+    StatusEdit::KeystrokeScope fields;
     const BackspaceVysledek r = Backspace(*this);
     if (r.smazat69) PaintBoxType->SmazNapsanyZnak(MaxZnakuRadku);
     PaintBoxType->SmazNapsanyZnak(Vozik);
@@ -120,6 +125,7 @@ void TFormHOknoPM::FormKeyPressBezKodu() {
   FocusEdit();
   if (Stop) return;
   TypingBox::Batch batch(*PaintBoxType);
+  StatusEdit::KeystrokeScope fields;
   const int old = Vozik;
   UkazUhoz(old, NapsanyZnakBezKodu(*this, OptionsRec.MoveOnError));
 }
@@ -138,36 +144,26 @@ void TFormHOknoPM::UkazUhoz(int old, const ZnakVysledek& r) {
 
 void TFormHOknoPM::FormKeyDown(int& key) {
   FocusEdit();
-  std::string line;
-  if (key == kVkDown && AktLekce.DalsiRadek(line)) {
-    NulujRadek();
-    ZobrazPocetChyb();
-    ZobrazRadek(&line);
-    key = 0;
+  KlavesaRadku klavesa;
+  switch (key) {
+    case kVkReturn: klavesa = KlavesaRadku::Enter; break;
+    case kVkUp: klavesa = KlavesaRadku::Nahoru; break;
+    case kVkDown: klavesa = KlavesaRadku::Dolu; break;
+    default: return;
   }
-  if (key == kVkUp && AktLekce.PredchoziRadek(line)) {
-    NulujRadek();
-    ZobrazPocetChyb();
-    ZobrazRadek(&line);
-    key = 0;
-  }
-  if (key == kVkReturn) {
-    key = 0;
-    if (Stop) return;
-    const EnterVysledek r = Enter(*this);
-    if (r == EnterVysledek::Chyba) {
+  const KrokRadku krok = PoKlavese(klavesa, *this, AktLekce, OptionsRec);
+  // Up and Down at either end of the text are left to the focused control.
+  if (klavesa == KlavesaRadku::Enter || krok.co != KrokRadku::Co::Nic) key = 0;
+  switch (krok.co) {
+    case KrokRadku::Co::Nic: break;
+    case KrokRadku::Co::Chyba:
       if (OptionsRec.ErrorBeep) ChybovyZvuk(OptionsRec.Sound);
-      return;
-    }
-    if (r != EnterVysledek::RadekHotov) return;
-    const bool dalsi = OpakovatRadek(OptionsRec) ? AktLekce.VyberRadek(line) : AktLekce.DalsiRadek(line);
-    if (dalsi) {
-      NulujRadek();
+      break;
+    case KrokRadku::Co::Radek:
       ZobrazPocetChyb();
-      ZobrazRadek(&line);
-    } else {
-      KonecTextu();
-    }
+      ZobrazRadek(&krok.radek);
+      break;
+    case KrokRadku::Co::KonecTextu: KonecTextu(); break;
   }
 }
 
@@ -216,18 +212,17 @@ void TFormHOknoPM::KonecTextu() {
     result = dialog.exec();
   }
   PoDialogu();
-  switch (result) {
-    case 3: ActionClose->trigger(); break;
-    case 6:
-      if (AktLekce.CisloAkt >= 1 && AktLekce.CisloAkt <= PocetLekci - 1) {
-        AktLekce.NactiLekci(AktLekce.CisloAkt + 1, AktLekce.QWERTZ);
-        NulujStatistiku();
-        ZacniLekci();
-      } else {
-        ActionOpenFile->trigger();
-      }
+  const PoKonci po = PoOdpovedi(OdpovedZVysledku(result), AktLekce);
+  if (po.hlaseni) ZobrazHlaseni(*po.hlaseni);
+  switch (po.co) {
+    case PoKonci::Co::Zavrit: ActionClose->trigger(); break;
+    case PoKonci::Co::NovyText:
+      NulujStatistiku();
+      ZacniLekci();
       break;
-    default: ActionResetLekci->trigger(); break;
+    case PoKonci::Co::VybratSoubor: ActionOpenFile->trigger(); break;
+    case PoKonci::Co::ZnovuOdZacatku: ActionResetLekci->trigger(); break;
+    case PoKonci::Co::Zustat: break;
   }
 }
 
@@ -266,6 +261,7 @@ void TFormHOknoPM::SmazRychlost() {
 }
 
 void TFormHOknoPM::TimerSecTimer() {
+  PublishStatus();
   if (GetTickCount() > TypingStats.TickPosledni + 1000u) {
     ZmerRychlost(false);
     ZobrazRychlost();
@@ -283,35 +279,37 @@ void TFormHOknoPM::TimerSecTimer() {
 // ---------------------------------------------------------------------------
 // Stop and continue
 
-void TFormHOknoPM::ActionPauseExecute() {
-  ActionPause->setVisible(false);
-  ActionContinue->setVisible(true);
-  FocusEdit();
-  SetStatus0(AktLekce.Radky.empty() ? QString::fromUtf8("# STOP - zvolte lekci!")
-                                    : QString::fromUtf8("# STOP - stiskněte F9"));
-  Stop = true;
+void TFormHOknoPM::UkazStavPsani(const StavPsani& s) {
+  if (s.pokracovatNabidnut) {
+    ActionPause->setVisible(!*s.pokracovatNabidnut);
+    ActionContinue->setVisible(*s.pokracovatNabidnut);
+  }
+  if (s.menuText) ActionMenuPauseContinue->setText(*s.menuText);
+  if (s.menuNapoveda) {
+    ActionMenuPauseContinue->setStatusTip(*s.menuNapoveda);
+    ActionMenuPauseContinue->setToolTip(*s.menuNapoveda);
+  }
+  if (!s.vybratLekci) FocusEdit();
+  SetStatus0(s.status);
+  Stop = s.stop;
+  if (Stop) PublishStatus();
 }
 
+void TFormHOknoPM::PublishStatus() {
+  for (StatusEdit* e : Panel1->findChildren<StatusEdit*>()) e->Publish();
+}
+
+void TFormHOknoPM::ActionPauseExecute() { UkazStavPsani(Zastavit(!AktLekce.Radky.empty())); }
+
 void TFormHOknoPM::ActionContinueExecute() {
-  if (!AktLekce.Radky.empty()) {
-    ActionContinue->setVisible(false);
-    ActionPause->setVisible(true);
-    ActionMenuPauseContinue->setText(QString::fromUtf8("&Přerušit psaní"));
-    ActionMenuPauseContinue->setStatusTip(QString::fromUtf8("Pozastavit dočasně psaní"));
-    ActionMenuPauseContinue->setToolTip(QString::fromUtf8("Pozastavit dočasně psaní"));
-    FocusEdit();
-    SetStatus0(QString::fromUtf8("* PSANÍ"));
-    Stop = false;
-    TypingStats.TickPosledni = GetTickCount();
-    TypingStats.MsAktualni = 0;
+  const StavPsani s = Pokracovat(!AktLekce.Radky.empty());
+  UkazStavPsani(s);
+  if (s.vybratLekci) {
+    ActionLekce->trigger();
     return;
   }
-  SetStatus0(QString::fromUtf8("# STOP - zvolte lekci!"));
-  Stop = true;
-  ActionMenuPauseContinue->setText(QString::fromUtf8("&Pokračovat v psaní"));
-  ActionMenuPauseContinue->setStatusTip(QString::fromUtf8("Pokračovat v psaní lekce či souboru"));
-  ActionMenuPauseContinue->setToolTip(QString::fromUtf8("Pokračovat v psaní lekce či souboru"));
-  ActionLekce->trigger();
+  TypingStats.TickPosledni = GetTickCount();
+  TypingStats.MsAktualni = 0;
 }
 
 void TFormHOknoPM::ActionMenuPauseContinueExecute() {
@@ -336,13 +334,11 @@ void TFormHOknoPM::ActionLekceExecute() {
   dialog.RadioGroupQWERTYZ->SetItemIndex(AktLekce.QWERTZ ? 1 : 0);
   const int answer = dialog.exec();
   PoDialogu();
-  if (answer == QDialog::Accepted) {
-    AktLekce.NactiLekci(dialog.RadioGroupCisloLekce->ItemIndex() + 1, dialog.RadioGroupQWERTYZ->ItemIndex() == 1);
-    NulujStatistiku();
-    ZacniLekci();
-  } else if (!wasStopped) {
-    ActionContinue->trigger();
-  }
+  const bool accepted = answer == QDialog::Accepted;
+  if (accepted && PouzijNacteni(AktLekce.NactiLekci(dialog.RadioGroupCisloLekce->ItemIndex() + 1,
+                                                    dialog.RadioGroupQWERTYZ->ItemIndex() == 1)))
+    return;
+  if (!wasStopped) ActionContinue->trigger();
 }
 
 void TFormHOknoPM::ActionOpenFileExecute() {
@@ -360,12 +356,17 @@ void TFormHOknoPM::ActionOpenFileExecute() {
   if (answer == QDialog::Accepted && !OpenDialogFile->selectedFiles().isEmpty()) {
     const QString chosen = OpenDialogFile->selectedFiles().constFirst();
     OpenDialogFile->selectFile(chosen);
-    AktLekce.NactiSoubor(chosen);
-    NulujStatistiku();
-    ZacniLekci();
-  } else if (!wasStopped) {
-    ActionContinue->trigger();
+    if (PouzijNacteni(AktLekce.NactiSoubor(chosen))) return;
   }
+  if (!wasStopped) ActionContinue->trigger();
+}
+
+bool TFormHOknoPM::PouzijNacteni(const Nacteni& n) {
+  if (n.hlaseni) ZobrazHlaseni(*n.hlaseni);
+  if (!n) return false;
+  NulujStatistiku();
+  ZacniLekci();
+  return true;
 }
 
 void TFormHOknoPM::ActionCloseExecute() { close(); }

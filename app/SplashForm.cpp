@@ -66,7 +66,7 @@ void KresliSplash(QPainter& p, const QRectF& area) {
   small.setPixelSize(16);
   p.setFont(small);
   p.drawText(QRectF(0, 90, 511, 24), Qt::AlignHCenter | Qt::AlignVCenter,
-             QString::fromUtf8("psaní všemi deseti · verze ") + QStringLiteral(TASTOVKA_VERSION));
+             QStringLiteral("psaní všemi deseti · verze ") + QStringLiteral(TASTOVKA_VERSION));
 
   // The keyboard: a case with four rows of keys and a space bar; the home
   // row keys of the index fingers carry their bumps.

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "platform/Cp1250.h"
-#include "settings/Options.h"
 
 TypingBox::TypingBox(const TypingLine& line, QWidget* parent) : QWidget(parent), line_(line) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -183,7 +182,7 @@ void TypingBox::KresliVozik() {
   VozikKreslen = line_.Vozik;
   const auto P = SpoctiObrysVoziku(line_.Vozik);
   ObrysVoziku = P;
-  const bool caret = OptionsRec.Caret;
+  const bool caret = caretShown_;
   if (caret)
     C().Polygon(P.data(), 7);
   else
@@ -255,4 +254,10 @@ void TypingBox::resizeEvent(QResizeEvent* event) {
 void TypingBox::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) Invalidate();
+}
+
+void TypingBox::SetCaretShown(bool shown) {
+  if (shown == caretShown_) return;
+  caretShown_ = shown;
+  Invalidate();
 }

@@ -29,6 +29,9 @@ class TypingBox : public QWidget {
   int VozikKreslen = -1;
   std::array<QPoint, 11> ObrysVoziku{};
 
+  // Whether the carriage is drawn as a marker or as a dark dot only.
+  void SetCaretShown(bool shown);
+
   // Takes the font and derives the geometry from the sample line, with the
   // given extra space between cells.
   void Measure(const QFont& font, int charSpace);
@@ -90,6 +93,7 @@ class TypingBox : public QWidget {
   QImage image_;
   Colours col_;
   bool fullPending_ = true;
+  bool caretShown_ = true;
   // Each character cell is drawn once per font, palette and state and then
   // only copied: a keystroke redraws three cells.
   QImage cells_[2][256];

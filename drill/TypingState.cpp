@@ -8,8 +8,6 @@
 
 TTypingStats TypingStats{};
 
-const std::string VzorovyRadek =
-    cp1250::FromQString(QString::fromUtf8("* Řádka se 68 znaky pro výběr fontu: áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ*"));
 
 void NulujStatistiku() {
   TypingStats = TTypingStats{};

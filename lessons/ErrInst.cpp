@@ -1,5 +1,7 @@
 #include "lessons/ErrInst.h"
 
+#include "lessons/Lekce.h"
+
 #include "display/Ikony.h"
 
 #include <QApplication>
@@ -16,13 +18,12 @@
 #include <QPushButton>
 #include <QUrl>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 TFormErr* FormErr = nullptr;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 ProblemHook& Hook() {
   static ProblemHook hook;
@@ -88,6 +89,7 @@ void Zobraz(bool jeChyba, const QString& text) {
 
 void ZobrazChybu(const QString& text) { Zobraz(true, text); }
 void ZobrazInfo(const QString& text) { Zobraz(false, text); }
+void ZobrazHlaseni(const Hlaseni& h) { Zobraz(h.druh == Hlaseni::Druh::Chyba, h.text); }
 void SetProblemHook(ProblemHook hook) { Hook() = std::move(hook); }
 
 QPixmap ObrazekReport() {
@@ -176,7 +178,7 @@ QPixmap ObrazekChyba() {
 TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChyba) {
   FormErr = this;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
-  setWindowTitle(U("Nalezena chyba"));
+  setWindowTitle(QStringLiteral("Nalezena chyba"));
 
   QFont pismo = font();
   pismo.setPixelSize(VelikostPisma);
@@ -209,7 +211,7 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
   LabelZolinHTTPLink->setCursor(Qt::PointingHandCursor);
   LabelZolinHTTPLink->installEventFilter(this);
 
-  LabelStahnoutVerzi = new QLabel(U("Úplnou verzi programu si můžete zdarma stáhnout z: "), this);
+  LabelStahnoutVerzi = new QLabel(QStringLiteral("Úplnou verzi programu si můžete zdarma stáhnout z: "), this);
   LabelStahnoutVerzi->setFont(obycejne);
   {
     QPalette pal = LabelStahnoutVerzi->palette();
@@ -225,7 +227,7 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
   MemoChyba->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoChyba->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  BitBtnZavritOkno = new QPushButton(IkonaDvere(), U("&Zavřít okno"), this);
+  BitBtnZavritOkno = new QPushButton(IkonaDvere(), QStringLiteral("&Zavřít okno"), this);
   BitBtnZavritOkno->setDefault(true);
   connect(BitBtnZavritOkno, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -275,7 +277,9 @@ TFormErr::~TFormErr() {
 }
 
 TFormErr::TKotva& TFormErr::KotvaPro(const QWidget* w) {
-  return *std::find_if(Kotvy.begin(), Kotvy.end(), [w](const TKotva& k) { return k.Ovladac == w; });
+  const auto it = std::find_if(Kotvy.begin(), Kotvy.end(), [w](const TKotva& k) { return k.Ovladac == w; });
+  if (it == Kotvy.end()) throw std::logic_error("TFormErr: a control without its design place");
+  return *it;
 }
 
 void TFormErr::NastavText(const QString& text) {
@@ -299,7 +303,7 @@ void TFormErr::FormShow() {
   LabelZolinHTTPLink->setVisible(JeChyba);
   ImageChyba->setVisible(JeChyba);
   ImageReport->setVisible(!JeChyba);
-  setWindowTitle(JeChyba ? U("Nalezena chyba") : U("Informace"));
+  setWindowTitle(JeChyba ? QStringLiteral("Nalezena chyba") : QStringLiteral("Informace"));
   Rozmisti();
 }
 

@@ -16,6 +16,10 @@ class QPushButton;
 void ZobrazChybu(const QString& text);
 void ZobrazInfo(const QString& text);
 
+struct Hlaseni;
+// Shows what a loader reported, in the mode of its kind.
+void ZobrazHlaseni(const Hlaseni& h);
+
 // Tests put a function in place of the window (nullptr restores it).
 using ProblemHook = std::function<void(bool jeChyba, const QString& text)>;
 void SetProblemHook(ProblemHook hook);

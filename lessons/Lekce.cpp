@@ -1,6 +1,5 @@
 #include "lessons/Lekce.h"
 
-#include "lessons/ErrInst.h"
 #include "lessons/Limits.h"
 #include "lessons/TextReader.h"
 #include "platform/ProgramDir.h"
@@ -32,6 +31,8 @@ void ZkratNaMax(std::string& radek, bool* zkraceno = nullptr) {
   }
 }
 
+Nacteni Chyba(const QString& text) { return {false, Hlaseni{Hlaseni::Druh::Chyba, text}}; }
+
 }  // namespace
 
 LEKCE::LEKCE()
@@ -56,19 +57,17 @@ void LEKCE::Vymaz() {
   AktSoubor.clear();
 }
 
-bool LEKCE::NactiLekci(int cislo, bool qwertz) {
+Nacteni LEKCE::NactiLekci(int cislo, bool qwertz) {
   const QString plneJmeno = ProgramDir() + QString::fromLatin1(SouborLekci(cislo, qwertz));
   std::string obsah;
   switch (textreader::NactiObsah(plneJmeno, obsah)) {
     case textreader::Otevreni::Chybi:
-      ZobrazChybu(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: ") +
-                  plneJmeno);
-      return false;
+      return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: ") +
+                   plneJmeno);
     case textreader::Otevreni::Nelze:
-      ZobrazChybu(QStringLiteral("Nemohu otevřít soubor lekcí: ") + plneJmeno +
-                  QStringLiteral(" Windows zablokovaly přístup k němu. Zkuste restartovat program, eventuálně "
-                                 "Windows, popřípadně obnovit instalaci tohoto programu."));
-      return false;
+      return Chyba(QStringLiteral("Nemohu otevřít soubor lekcí: ") + plneJmeno +
+                   QStringLiteral(" Windows zablokovaly přístup k němu. Zkuste restartovat program, eventuálně "
+                                  "Windows, popřípadně obnovit instalaci tohoto programu."));
     case textreader::Otevreni::Ok: break;
   }
 
@@ -83,47 +82,41 @@ bool LEKCE::NactiLekci(int cislo, bool qwertz) {
   // A marker that is the last line without a line end has run into the
   // end of the file as well: its lesson has no heading, so it counts as
   // missing.
-  if (ctec.Konec()) {
-    ZobrazChybu(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí "
-                               "chybí lekce ") +
-                QString::number(cislo));
-    return false;
-  }
+  if (ctec.Konec())
+    return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí "
+                                "chybí lekce ") +
+                 QString::number(cislo));
 
-  Vymaz();
   ctec.CtiRadek(radek);
   textreader::OrizniKonec(radek);
-  UvodniRadek = radek;  // the heading is kept whole
+  std::string nadpis = radek;  // the heading is kept whole
+  std::vector<std::string> radky;
   for (;;) {
     ctec.CtiRadek(radek);
     if (radek.starts_with("$LEKCE:")) break;
     textreader::OrizniKonec(radek);
     ZkratNaMax(radek);
     if (radek.empty()) break;
-    Radky.push_back(radek);
+    radky.push_back(radek);
     if (ctec.Konec()) break;
   }
+  if (radky.empty())
+    return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože lekce ") +
+                 QString::number(cislo) + QStringLiteral(" obsahuje 0 řádků."));
 
-  if (Radky.empty()) {
-    ZobrazChybu(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože lekce ") +
-                QString::number(cislo) + QStringLiteral(" obsahuje 0 řádků."));
-    Vymaz();
-    return false;
-  }
-  UhozuVLekci = SoucetUhozu(Radky);
+  Prevezmi(std::move(nadpis), std::move(radky));
   QWERTZ = qwertz;
   Cislo = cislo;
   CisloAkt = cislo;
-  return true;
+  return {true, std::nullopt};
 }
 
-bool LEKCE::NactiSoubor(const QString& jmeno) {
+Nacteni LEKCE::NactiSoubor(const QString& jmeno) {
   std::string obsah;
-  if (textreader::NactiObsah(jmeno, obsah) != textreader::Otevreni::Ok) {
-    ZobrazChybu(QStringLiteral("Nemohu otevřít soubor: ") + jmeno +
-                QStringLiteral(" Windows zablokovaly přístup k němu. Zkuste restartovat program, eventuálně Windows."));
-    return false;
-  }
+  if (textreader::NactiObsah(jmeno, obsah) != textreader::Otevreni::Ok)
+    return Chyba(
+        QStringLiteral("Nemohu otevřít soubor: ") + jmeno +
+        QStringLiteral(" Windows zablokovaly přístup k němu. Zkuste restartovat program, eventuálně Windows."));
   // A file saved as UTF-8 is turned into Windows-1250 before the line
   // rules, so that pieces and cuts count the bytes the program keeps.
   bool nahrazeno = false;
@@ -132,12 +125,12 @@ bool LEKCE::NactiSoubor(const QString& jmeno) {
     nahrazeno = utf8->nahrazeno;
   }
 
-  Vymaz();
   textreader::CtecRadku ctec(obsah);
   std::string radek;
   ctec.CtiRadek(radek);
   textreader::OrizniKonec(radek);
-  UvodniRadek = radek;  // the heading is kept whole
+  std::string nadpis = radek;  // the heading is kept whole
+  std::vector<std::string> radky;
   bool zkraceno = false;
   bool preskoceno = false;
   for (;;) {
@@ -148,19 +141,12 @@ bool LEKCE::NactiSoubor(const QString& jmeno) {
       preskoceno = true;
       continue;
     }
-    Radky.push_back(radek);
+    radky.push_back(radek);
     if (ctec.Konec()) break;
   }
+  if (radky.empty()) return {false, Hlaseni{Hlaseni::Druh::Info, QStringLiteral("Nenalezeny žádné řádky s textem!")}};
 
-  if (Radky.empty()) {
-    ZobrazInfo(QStringLiteral("Nenalezeny žádné řádky s textem!"));
-    Vymaz();
-    return false;
-  }
-
-  // The store is complete before the notice, so whatever runs while its
-  // window is open sees a loaded own file.
-  UhozuVLekci = SoucetUhozu(Radky);
+  Prevezmi(std::move(nadpis), std::move(radky));
   CisloAkt = -1;
   UzivSoubor = jmeno;
   AktSoubor = jmeno;
@@ -171,11 +157,16 @@ bool LEKCE::NactiSoubor(const QString& jmeno) {
         QStringLiteral("Řádky delší než ") + QString::number(MaxZnakuRadku) + QStringLiteral(" znaků jsou zkrácené. ");
   if (preskoceno) zprava += QStringLiteral("Prázdné řádky byly přeskočené. ");
   if (nahrazeno) zprava += QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly nahrazeny otazníkem. ");
-  if (!zprava.isEmpty()) {
-    zprava += QStringLiteral("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v HELPu.");
-    ZobrazInfo(zprava);
-  }
-  return true;
+  if (zprava.isEmpty()) return {true, std::nullopt};
+  zprava += QStringLiteral("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v HELPu.");
+  return {true, Hlaseni{Hlaseni::Druh::Info, zprava}};
+}
+
+void LEKCE::Prevezmi(std::string nadpis, std::vector<std::string> radky) {
+  Vymaz();
+  UvodniRadek = std::move(nadpis);
+  Radky = std::move(radky);
+  UhozuVLekci = SoucetUhozu(Radky);
 }
 
 bool LEKCE::VyberRadek(std::string& radek) {

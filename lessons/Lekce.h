@@ -2,8 +2,26 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+// What a load has to tell the learner: a problem of the installation or of
+// file access, or a notice about an own text file. The main window shows it.
+struct Hlaseni {
+  enum class Druh { Chyba, Info };
+  Druh druh = Druh::Info;
+  QString text;
+  bool operator==(const Hlaseni&) const = default;
+};
+
+// The outcome of a load: whether the text was replaced, and what to show
+// afterwards (a failure always says why; a success may carry a notice).
+struct Nacteni {
+  bool ok = false;
+  std::optional<Hlaseni> hlaseni;
+  explicit operator bool() const { return ok; }
+};
 
 // The text the learner practises: the heading and the lines of one built-in
 // lesson or of one own text file, with the line being typed and the
@@ -43,15 +61,14 @@ class LEKCE {
   void Vymaz();
 
   // Loads built-in lesson `cislo` in the given keyboard variant from the
-  // lesson data files beside the program. Problems are shown to the learner
-  // and yield false; a lesson that could not be found leaves the store as
-  // it was.
-  bool NactiLekci(int cislo, bool qwertz);
+  // lesson data files beside the program. A failed load leaves the store
+  // exactly as it was: the text in progress, its line and heading.
+  Nacteni NactiLekci(int cislo, bool qwertz);
 
   // Loads an own text file: the first line is the heading, every further
-  // non-empty line a text line. Shortened or skipped lines are reported
-  // to the learner after loading.
-  bool NactiSoubor(const QString& jmeno);
+  // non-empty line a text line. Shortened or skipped lines come back as a
+  // notice; a failed load leaves the store as it was.
+  Nacteni NactiSoubor(const QString& jmeno);
 
   // Navigation: the out argument is written only when true is returned; a
   // step outside the text returns false and changes nothing.
@@ -67,6 +84,10 @@ class LEKCE {
   // The fraction of the text done, given the characters done on the
   // current line; 0 before the first line or for a text without keystrokes.
   double PodilHotovo(int p) const;
+
+ private:
+  // Takes a loaded text in place of the current one, at no line yet.
+  void Prevezmi(std::string nadpis, std::vector<std::string> radky);
 };
 
 // The one lesson text store of the program.

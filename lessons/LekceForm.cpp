@@ -20,8 +20,6 @@ TFormLekce* FormLekce = nullptr;
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Lesson i + 1 for item i: its number and what it practises. The trailing
 // spaces belong to the texts.
 constexpr const char* TextyLekci[] = {
@@ -125,27 +123,27 @@ TFormLekce::TFormLekce(QWidget* owner) : QDialog(owner) {
   FormLekce = this;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowTitle(U("Volba lekce"));
+  setWindowTitle(QStringLiteral("Volba lekce"));
 
   QFont tucne = font();
   tucne.setPixelSize(VelikostPisma);
   tucne.setBold(true);
 
   QStringList lekce;
-  for (const char* t : TextyLekci) lekce << U(t);
-  RadioGroupCisloLekce = new TRadioGroup(U("Lekce pro nácvik psaní"), lekce, 4, this);
+  for (const char* t : TextyLekci) lekce << QString::fromUtf8(t);
+  RadioGroupCisloLekce = new TRadioGroup(QStringLiteral("Lekce pro nácvik psaní"), lekce, 4, this);
   RadioGroupCisloLekce->setFont(tucne);
 
-  RadioGroupQWERTYZ =
-      new TRadioGroup(U("pro klávesnici typu"), {QStringLiteral("QWERTY"), QStringLiteral("QWERTZ")}, 2, this);
+  RadioGroupQWERTYZ = new TRadioGroup(QStringLiteral("pro klávesnici typu"),
+                                      {QStringLiteral("QWERTY"), QStringLiteral("QWERTZ")}, 2, this);
   RadioGroupQWERTYZ->setFont(tucne);
   RadioGroupQWERTYZ->setMinimumSize(SirkaKlavesnice, VyskaKlavesnice);
 
-  BitBtn1 = new QPushButton(IkonaVyber(true), U("&Vyber lekci"), this);
+  BitBtn1 = new QPushButton(IkonaVyber(true), QStringLiteral("&Vyber lekci"), this);
   BitBtn1->setDefault(true);
   BitBtn1->setAutoDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-  BitBtn2 = new QPushButton(IkonaVyber(false), U("&Zpět"), this);
+  BitBtn2 = new QPushButton(IkonaVyber(false), QStringLiteral("&Zpět"), this);
   BitBtn2->setAutoDefault(false);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   for (QPushButton* b : {BitBtn1, BitBtn2}) {

@@ -11,7 +11,7 @@ TOpenDialogFile::TOpenDialogFile(QWidget* parent) : QFileDialog(parent, QStringL
   setOption(QFileDialog::ReadOnly, true);
   setFileMode(QFileDialog::ExistingFile);
   setAcceptMode(QFileDialog::AcceptOpen);
-  setNameFilters({QStringLiteral("Text (*.txt)"), QString::fromUtf8("Všechny soubory (*.*)")});
+  setNameFilters({QStringLiteral("Text (*.txt)"), QStringLiteral("Všechny soubory (*.*)")});
   setSizeGripEnabled(true);
 }
 
@@ -26,10 +26,12 @@ void TOpenDialogFile::accept() {
 }
 
 void TOpenDialogFile::done(int result) {
-  if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+  // Every line edit of the dialog that completes names gives its completer
+  // up until the dialog shows again.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
     if (QCompleter* c = edit->completer()) {
       c->popup()->hide();
-      completer_ = c;
+      completers_.push_back({edit, c});
       edit->setCompleter(nullptr);
     }
   }
@@ -37,9 +39,8 @@ void TOpenDialogFile::done(int result) {
 }
 
 void TOpenDialogFile::showEvent(QShowEvent* event) {
-  if (completer_) {
-    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setCompleter(completer_);
-    completer_ = nullptr;
-  }
+  for (auto& [edit, c] : completers_)
+    if (edit) edit->setCompleter(c);
+  completers_.clear();
   QFileDialog::showEvent(event);
 }

@@ -1,5 +1,11 @@
 #pragma once
 #include <QFileDialog>
+#include <QPointer>
+#include <utility>
+#include <vector>
+
+class QCompleter;
+class QLineEdit;
 
 // The open dialog of the own-text command. Text files on Linux often have
 // no extension, so "txt" is added to a typed name only when the name as
@@ -19,5 +25,5 @@ class TOpenDialogFile : public QFileDialog {
   // The name completer is taken off while the dialog is hidden: its list
   // can pop up after a quick Enter has closed the dialog and would then hold
   // the keyboard.
-  class QCompleter* completer_ = nullptr;
+  std::vector<std::pair<QPointer<QLineEdit>, QCompleter*>> completers_;
 };

@@ -1,10 +1,9 @@
 #include "report/Hodnoceni.h"
 
 #include "drill/Speed.h"
+#include "lessons/Limits.h"
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 int32_t StupenChybZFrekvence(int32_t frekvence) {
   if (frekvence <= 10) return 1;
@@ -16,17 +15,19 @@ int32_t StupenChybZFrekvence(int32_t frekvence) {
 
 QString RadekChyb(int32_t stupen, int32_t cisloAkt) {
   switch (stupen) {
-    case 1: return U("Píšete s malým počtem chyb, což je skvělý základ k dosažení dokonalosti.");
-    case 2: return U("Neděláte sice příliš mnoho chyb, ale přesto by se vyplatilo zvýšit přesnost Vašeho psaní.");
-    case 3: return U("Jste nad hranicí rozumné chybovosti. Zkuste zvýšit přesnost Vašeho psaní.");
-    case 4: return U("Příliš mnoho chyb - zaměřte se hlavně na přesné psaní.");
+    case 1: return QStringLiteral("Píšete s malým počtem chyb, což je skvělý základ k dosažení dokonalosti.");
+    case 2:
+      return QStringLiteral(
+          "Neděláte sice příliš mnoho chyb, ale přesto by se vyplatilo zvýšit přesnost Vašeho psaní.");
+    case 3: return QStringLiteral("Jste nad hranicí rozumné chybovosti. Zkuste zvýšit přesnost Vašeho psaní.");
+    case 4: return QStringLiteral("Příliš mnoho chyb - zaměřte se hlavně na přesné psaní.");
     default:
       if (cisloAkt >= 10)
-        return U(
+        return QStringLiteral(
             "Váš počet chyb je zcela neúnosný. Pokud se *opravdu* chcete naučit psát, "
             "musíte se zlepšit.");
-      if (cisloAkt >= 1) return U("Každý začátek je těžký :-) Soustřeďte se na přesnost psaní.");
-      return U("Děláte mnoho chyb. Místo vlastních souborů cvičte lekce psaní.");
+      if (cisloAkt >= 1) return QStringLiteral("Každý začátek je těžký :-) Soustřeďte se na přesnost psaní.");
+      return QStringLiteral("Děláte mnoho chyb. Místo vlastních souborů cvičte lekce psaní.");
   }
 }
 
@@ -45,26 +46,30 @@ QString RadekRychlosti(int32_t stupenRychlosti, int32_t stupenChyb, int32_t cisl
   const QString cil = QString::number(t);
   switch (stupenRychlosti) {
     case 1:
-      return stupenChyb <= 2 ? U("Vaše rychlost psaní je špičková vzhledem k lekci. Jen tak dál!")
-                             : U("Honíte se za rychlostí a zapomínáte na kvalitu. Pište raději pomalu, ale bez chyb!");
+      return stupenChyb <= 2
+                 ? QStringLiteral("Vaše rychlost psaní je špičková vzhledem k lekci. Jen tak dál!")
+                 : QStringLiteral("Honíte se za rychlostí a zapomínáte na kvalitu. Pište raději pomalu, ale bez chyb!");
     case 2:
-      return stupenChyb <= 2 ? U("Vaše rychlost psaní je vyhovující. Jste na dobré cestě k dokonalosti.")
-                             : U("Dosahujete slušné rychlosti, ale raději pište pomaleji a bez chyb.");
+      return stupenChyb <= 2 ? QStringLiteral("Vaše rychlost psaní je vyhovující. Jste na dobré cestě k dokonalosti.")
+                             : QStringLiteral("Dosahujete slušné rychlosti, ale raději pište pomaleji a bez chyb.");
     case 3:
-      return stupenChyb == 1 ? U("Píšete mírně nižší rychlostí, než by odpovídalo probírané lekci. Snažte se "
-                                 "dosáhnout alespoň ") +
-                                   cil + U(" úhozů za minutu.")
-                             : U("Píšete navíc i trochu nižší rychlostí, než by odpovídalo probírané lekci. "
-                                 "Čeká Vás ještě hodně práce.");
+      return stupenChyb == 1 ? QStringLiteral(
+                                   "Píšete mírně nižší rychlostí, než by odpovídalo probírané lekci. Snažte se "
+                                   "dosáhnout alespoň ") +
+                                   cil + QStringLiteral(" úhozů za minutu.")
+                             : QStringLiteral(
+                                   "Píšete navíc i trochu nižší rychlostí, než by odpovídalo probírané lekci. "
+                                   "Čeká Vás ještě hodně práce.");
     default: {
       QString radek;
-      if (cisloAkt < 0) radek += U("Cvičení vlastních lekcí se hodí pouze pro zkušené písaře. ");
+      if (cisloAkt < 0) radek += QStringLiteral("Cvičení vlastních lekcí se hodí pouze pro zkušené písaře. ");
       if (stupenChyb == 1) {
-        radek += U("Píšete hodně pomalu. Měli byste dosáhnout alespoň ") + cil + U(" úhozů za minutu.");
+        radek += QStringLiteral("Píšete hodně pomalu. Měli byste dosáhnout alespoň ") + cil +
+                 QStringLiteral(" úhozů za minutu.");
       } else {
-        radek += U("Nemohu Vás pochválit. Vaše psaní je navíc i pomalé. ");
-        radek += cisloAkt > 9 ? U("Návrat k předchozím lekcím by Vám pomohl.")
-                              : U("Nezoufejte však, každodenním cvičením se určitě zlepšíte.");
+        radek += QStringLiteral("Nemohu Vás pochválit. Vaše psaní je navíc i pomalé. ");
+        radek += cisloAkt > 9 ? QStringLiteral("Návrat k předchozím lekcím by Vám pomohl.")
+                              : QStringLiteral("Nezoufejte však, každodenním cvičením se určitě zlepšíte.");
       }
       return radek;
     }
@@ -125,15 +130,15 @@ THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& a
   THodnoceni h;
 
   if (cisloAkt >= 1) {
-    h.Titulek = U("Konec lekce ") + QString::number(cisloAkt);
-    h.TextKDalsi = U("&Přejít k další lekci");
-    h.TextKOpakovat = U("&Opakovat lekci");
+    h.Titulek = QStringLiteral("Konec lekce ") + QString::number(cisloAkt);
+    h.TextKDalsi = QStringLiteral("&Přejít k další lekci");
+    h.TextKOpakovat = QStringLiteral("&Opakovat lekci");
   } else {
-    h.Titulek = U("Konec souboru ") + aktSoubor;
-    h.TextKDalsi = U("&Otevřít soubor");
-    h.TextKOpakovat = U("&Opakovat soubor");
+    h.Titulek = QStringLiteral("Konec souboru ") + aktSoubor;
+    h.TextKDalsi = QStringLiteral("&Otevřít soubor");
+    h.TextKOpakovat = QStringLiteral("&Opakovat soubor");
   }
-  if (cisloAkt == 44) h.TextKDalsi = U("&Otevřít soubor");
+  if (cisloAkt == PocetLekci) h.TextKDalsi = QStringLiteral("&Otevřít soubor");
 
   h.EditKPocetUhozu = QString::number(stats.UhozyCelkem);
 
@@ -150,8 +155,8 @@ THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& a
   h.CilovaRychlost = CilovaRychlostLekce(cisloAkt);
 
   if (JenCastLekce(stats.UhozyCelkem, uhozuVLekci)) {
-    h.Radky.push_back({U("Napsali jste asi jen část lekce, pouze %1 úhozů z %2 v lekci. "
-                         "Vaše hodnocení bude zkreslené!")
+    h.Radky.push_back({QStringLiteral("Napsali jste asi jen část lekce, pouze %1 úhozů z %2 v lekci. "
+                                      "Vaše hodnocení bude zkreslené!")
                            .arg(stats.UhozyCelkem)
                            .arg(uhozuVLekci)});
   }
@@ -167,16 +172,19 @@ THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& a
 
   QString doporuceni;
   if (h.StupenChyb <= 2 && h.StupenRychlosti <= 2) {
-    if (cisloAkt == 44)
-      h.Radky.push_back({U("Skončili jste poslední lekci. Můžete se však dál cvičit na vlastních souborech.")});
-    doporuceni = U("Můžete s klidem přejít k následujícímu cvičení.");
+    if (cisloAkt == PocetLekci)
+      h.Radky.push_back(
+          {QStringLiteral("Skončili jste poslední lekci. Můžete se však dál cvičit na vlastních souborech.")});
+    doporuceni = QStringLiteral("Můžete s klidem přejít k následujícímu cvičení.");
   } else if (h.StupenChyb <= 2 && h.StupenRychlosti <= 3) {
-    doporuceni = U("Mohli byste sice přejít k další lekci, ale doporučuji Vám zopakovat si tohle cvičení.");
+    doporuceni =
+        QStringLiteral("Mohli byste sice přejít k další lekci, ale doporučuji Vám zopakovat si tohle cvičení.");
   } else if (h.StupenChyb <= 3 && h.StupenRychlosti <= 4) {
-    doporuceni = U("Přechod k další lekci by byl asi předčasný. Uděláte lépe, když si zopakujte tohle cvičení.");
+    doporuceni =
+        QStringLiteral("Přechod k další lekci by byl asi předčasný. Uděláte lépe, když si zopakujte tohle cvičení.");
   } else {
     h.KDalsiPovoleno = false;
-    doporuceni = U("Určitě si zopakujte poslední cvičení.");
+    doporuceni = QStringLiteral("Určitě si zopakujte poslední cvičení.");
   }
   h.Radky.push_back({doporuceni, true});
 

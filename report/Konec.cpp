@@ -1,5 +1,6 @@
 #include "report/Konec.h"
 
+#include "display/FieldPalette.h"
 #include "display/Ikony.h"
 
 #include <QGridLayout>
@@ -26,8 +27,6 @@
 TFormKonec* FormKonec = nullptr;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The edits are 48 pixels wide unless the font needs more for a writing
 // time below 100 hours.
@@ -73,19 +72,19 @@ void TFormKonec::VytvorOvladace() {
 
   // Statistics: four rows, the counts on the left, the time, the rate and
   // the speeds on the right with their units after them.
-  GroupBox1 = new QGroupBox(U("Statistický přehled"), this);
+  GroupBox1 = new QGroupBox(QStringLiteral("Statistický přehled"), this);
   auto* mrizka = new QGridLayout(GroupBox1);
   mrizka->setHorizontalSpacing(6);
   mrizka->setVerticalSpacing(4);
   mrizka->setContentsMargins(8, 6, 8, 8);
 
   auto popisek = [this](const char* text) {
-    auto* l = new QLabel(U(text), GroupBox1);
+    auto* l = new QLabel(QString::fromUtf8(text), GroupBox1);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
   };
   auto jednotka = [this](const char* text) {
-    auto* l = new QLabel(U(text), GroupBox1);
+    auto* l = new QLabel(QString::fromUtf8(text), GroupBox1);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
   };
@@ -134,7 +133,7 @@ void TFormKonec::VytvorOvladace() {
   mrizka->setColumnStretch(2, 1);
   mrizka->setColumnStretch(5, 1);
 
-  Label1 = new QLabel(U("Hodnocení"), this);
+  Label1 = new QLabel(QStringLiteral("Hodnocení"), this);
   Label1->setFont(tucne);
 
   RichEditKonec = new QTextEdit(this);
@@ -150,12 +149,12 @@ void TFormKonec::VytvorOvladace() {
     RichEditKonec->document()->setDefaultFont(f);
   }
 
-  Label2 = new QLabel(U("Přejete si"), this);
+  Label2 = new QLabel(QStringLiteral("Přejete si"), this);
   Label2->setFont(tucne);
 
-  BitBtnKDalsi = new QPushButton(IkonaDalsi(), U("&Přejít k další lekci"), this);
-  BitBtnKOpakovat = new QPushButton(IkonaOpakovat(), U("&Opakovat lekci"), this);
-  BitBtn3 = new QPushButton(IkonaDvere(), U("&Ukončit program"), this);
+  BitBtnKDalsi = new QPushButton(IkonaDalsi(), QStringLiteral("&Přejít k další lekci"), this);
+  BitBtnKOpakovat = new QPushButton(IkonaOpakovat(), QStringLiteral("&Opakovat lekci"), this);
+  BitBtn3 = new QPushButton(IkonaDvere(), QStringLiteral("&Ukončit program"), this);
   for (QPushButton* b : {BitBtnKDalsi, BitBtnKOpakovat, BitBtn3}) {
     // Enter must not answer the question by itself.
     b->setAutoDefault(false);
@@ -206,10 +205,7 @@ void TFormKonec::Zobraz(const THodnoceni& h) {
 
   const QPalette zaklad = palette();
   auto vypln = [&zaklad](QLineEdit* e, const QString& text, bool zvyraznit) {
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, zaklad.color(zvyraznit ? QPalette::Highlight : QPalette::Button));
-    pal.setColor(QPalette::Text, zaklad.color(zvyraznit ? QPalette::HighlightedText : QPalette::ButtonText));
-    e->setPalette(pal);
+    e->setPalette(ZvyraznenePole(e->palette(), zaklad, zvyraznit));
     e->setText(text);
     e->setCursorPosition(0);
   };

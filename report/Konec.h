@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QIcon>
 
+#include "drill/DrillFlow.h"
 #include "report/Hodnoceni.h"
 
 class QGroupBox;
@@ -12,7 +13,7 @@ class QTextEdit;
 
 // The end-of-lesson report: the statistics of the finished text, its grading
 // and advice, and the choice to go on, repeat or quit. The caller acts on
-// the result: 6 go on, 4 repeat, 3 quit, 2 closed (treated as repeat).
+// the result, one of OdpovedKonce.
 class TFormKonec : public QDialog {
   Q_OBJECT
  public:
@@ -20,10 +21,10 @@ class TFormKonec : public QDialog {
   ~TFormKonec() override;
 
   // Results of the dialog.
-  static constexpr int mrCancel = 2;
-  static constexpr int mrAbort = 3;
-  static constexpr int mrRetry = 4;
-  static constexpr int mrYes = 6;
+  static constexpr int mrCancel = static_cast<int>(OdpovedKonce::Zavreno);
+  static constexpr int mrAbort = static_cast<int>(OdpovedKonce::Konec);
+  static constexpr int mrRetry = static_cast<int>(OdpovedKonce::Opakovat);
+  static constexpr int mrYes = static_cast<int>(OdpovedKonce::Dalsi);
 
   QGroupBox* GroupBox1 = nullptr;
   QLabel* LabelKDoba = nullptr;

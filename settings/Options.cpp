@@ -31,18 +31,19 @@ int32_t InRangeOr(int32_t value, int32_t low, int32_t high, int32_t fallback) {
 
 void LoadOptions(TOptionsRec& rec, const IniFile* ini) {
   if (ini == nullptr) return;
-  rec.IsMaximized = ini->ReadBool(kSection, "IsMaximized", false);
-  rec.ErrIsRep = ini->ReadBool(kSection, "ErrIsRep", true) ? 1 : 0;
-  rec.ErrRep = ini->ReadInteger(kSection, "ErrRep", 1);
-  rec.CharSpace = InRangeOr(ini->ReadInteger(kSection, "CharSpace", 1), 0, 15, 1);
-  rec.ErrorBeep = ini->ReadBool(kSection, "ErrorBeep", true);
-  rec.Caret = ini->ReadBool(kSection, "Caret", true);
-  rec.Speed = ini->ReadBool(kSection, "Speed", true);
-  rec.MoveOnError = ini->ReadBool(kSection, "MoveOnError", false);
-  rec.AutoStop = ini->ReadBool(kSection, "AutoStop", true);
-  rec.SpeedScale = SpeedScaleFromIx(ini->ReadInteger(kSection, "SpeedIx", 0));
-  rec.CloseQuery = InRangeOr(ini->ReadInteger(kSection, "CloseQuery", 2), 0, 2, 2);
-  rec.Sound = InRangeOr(ini->ReadInteger(kSection, "Sound", 0), 0, 5, 0);
+  const TOptionsRec d;
+  rec.IsMaximized = ini->ReadBool(kSection, "IsMaximized", d.IsMaximized);
+  rec.ErrIsRep = ini->ReadBool(kSection, "ErrIsRep", d.ErrIsRep != 0) ? 1 : 0;
+  rec.ErrRep = ini->ReadInteger(kSection, "ErrRep", d.ErrRep);
+  rec.CharSpace = InRangeOr(ini->ReadInteger(kSection, "CharSpace", d.CharSpace), 0, 15, d.CharSpace);
+  rec.ErrorBeep = ini->ReadBool(kSection, "ErrorBeep", d.ErrorBeep);
+  rec.Caret = ini->ReadBool(kSection, "Caret", d.Caret);
+  rec.Speed = ini->ReadBool(kSection, "Speed", d.Speed);
+  rec.MoveOnError = ini->ReadBool(kSection, "MoveOnError", d.MoveOnError);
+  rec.AutoStop = ini->ReadBool(kSection, "AutoStop", d.AutoStop);
+  rec.SpeedScale = SpeedScaleFromIx(ini->ReadInteger(kSection, "SpeedIx", SpeedIxFromScale(d.SpeedScale)));
+  rec.CloseQuery = InRangeOr(ini->ReadInteger(kSection, "CloseQuery", d.CloseQuery), 0, 2, d.CloseQuery);
+  rec.Sound = InRangeOr(ini->ReadInteger(kSection, "Sound", d.Sound), 0, 5, d.Sound);
 }
 
 void SaveOptions(const TOptionsRec& rec, IniFile* ini) {

@@ -5,8 +5,8 @@
 class IniFile;
 
 // The options that steer the typing drill and the display. The member
-// initialisers are the values the program starts with; LoadOptions then
-// replaces every field from the settings file.
+// initialisers are the defaults: the values the program starts with and
+// what LoadOptions takes for a key the settings file lacks or spoils.
 struct TOptionsRec {
   int32_t CharSpace = 1;     // extra pixels between characters, 0..15
   bool ErrorBeep = true;     // signal a wrong keystroke
@@ -18,7 +18,7 @@ struct TOptionsRec {
   int32_t Sound = 0;         // error signal: 0 speaker .. 5 default sound
   int32_t ErrRep = 1;        // a line with more errors than this is given again
   int32_t ErrIsRep = 1;      // line repetition on (1) or off (0)
-  bool MoveOnError = true;   // the carriage moves on after a wrong keystroke
+  bool MoveOnError = false;  // the carriage moves on after a wrong keystroke
   bool AutoStop = true;      // stop typing when another application is activated
 
   bool operator==(const TOptionsRec&) const = default;

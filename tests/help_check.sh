@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the help page that F1 opens at #CONTENTS: the contents topic exists,
 # every in-page link lands on an element id, the topic that the own-file
-# notice points to exists, and the page carries its inline pictures.
+# notice points to exists, and the pictures it shows lie beside it.
 # Usage: help_check.sh path/to/ZEKO.html
 set -u
 
@@ -56,7 +56,24 @@ if [[ $nlinks -eq 0 ]]; then
     problem "no in-page links at all"
 fi
 
-grep -qiE '<svg[[:space:]>]' "$file" || problem "no inline <svg> picture"
+# The program's help window draws pictures only as images: inline SVG would
+# stay blank there, and every image must lie beside the page.
+if grep -qiE '<svg[[:space:]>]' "$file"; then
+    problem "inline <svg> picture; the help window shows only <img> pictures"
+fi
+dir=$(dirname -- "$file")
+images=$(grep -oE "<img[^>]*\bsrc=(\"[^\"]*\"|'[^']*')" "$file" | sed -E "s/.*src=[\"'](.*)[\"']$/\1/" | sort -u)
+[[ -n "$images" ]] || problem "no <img> picture (the finger map belongs in the help)"
+while IFS= read -r img; do
+    [[ -z "$img" ]] && continue
+    if [[ "$img" == */* || "$img" == *:* ]]; then
+        problem "image '$img' does not lie beside the page"
+    elif [[ ! -s "$dir/$img" ]]; then
+        problem "image '$img' is missing or empty"
+    elif [[ "$img" == *.svg ]] && ! grep -q '<svg' "$dir/$img"; then
+        problem "image '$img' is not an SVG picture"
+    fi
+done <<<"$images"
 
 # The page must stand alone: no scripts and nothing fetched from elsewhere.
 if grep -qiE '<script[[:space:]>]' "$file"; then

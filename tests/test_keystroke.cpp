@@ -301,9 +301,16 @@ TEST_F(KeystrokeLine, LineIsRepeatedWhenItsErrorsExceedTheLimit) {
     bool opakovat;
   };
   const std::vector<Case> cases{
-      {1, 1, 0, 0, false}, {1, 1, 1, 0, false}, {1, 1, 2, 0, true}, {1, 1, 1, 1, true},  // an early Enter counts like
-                                                                                         // any error
-      {1, 0, 0, 0, false}, {1, 0, 0, 1, true},  {1, 0, 1, 0, true}, {0, 1, 5, 0, false}, {0, 0, 1, 1, false},
+      {1, 1, 0, 0, false},
+      {1, 1, 1, 0, false},
+      {1, 1, 2, 0, true},
+      {1, 1, 1, 1, true},  // an early Enter counts like
+                           // any error
+      {1, 0, 0, 0, false},
+      {1, 0, 0, 1, true},
+      {1, 0, 1, 0, true},
+      {0, 1, 5, 0, false},
+      {0, 0, 1, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "ErrIsRep " << c.errIsRep << ", ErrRep " << c.errRep << ", wrong keys "

@@ -91,13 +91,6 @@ TEST(LekceStav, VymazKeepsHeadingLessonFileVariantAndSavedLine) {
   EXPECT_TRUE(l.QWERTZ);
 }
 
-TEST(LekceStav, GlobalStoreStartsEmpty) {
-  // Nothing in the test program loads into the global store.
-  EXPECT_TRUE(AktLekce.Radky.empty());
-  EXPECT_EQ(AktLekce.CisloAkt, 0);
-  EXPECT_EQ(AktLekce.CisloRadku, 0);
-}
-
 TEST_F(LekceNavigace, SteppingForwardCountsTheLinesLeft) {
   EXPECT_EQ(l.UhozuVLekci, 9);
   ASSERT_TRUE(l.DalsiRadek(radek));

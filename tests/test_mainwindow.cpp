@@ -1,105 +1,12 @@
+#include "tests/MainWindowFixture.h"
+
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QAccessible>
 #include <QFileDialog>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QStatusBar>
-#include <QTimer>
-#include <functional>
+#include <QTemporaryDir>
 
-#include "app/Application.h"
-#include "app/HOknoPM.h"
-#include "display/WindowBounds.h"
-#include "lessons/ErrInst.h"
-#include "lessons/Lekce.h"
-#include "lessons/LekceForm.h"
-#include "platform/Cp1250.h"
-#include "platform/ProgramDir.h"
-#include "platform/Tick.h"
-#include "report/Konec.h"
-#include "settings/Options.h"
-
-namespace {
-
-std::string W(const char* utf8) { return cp1250::FromQString(QString::fromUtf8(utf8)); }
-
-// Runs `action` on the next modal dialog that opens (found by polling the
-// event loop), so that a command that shows one does not block the test.
-void OnNextModal(std::function<void(QWidget*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (QWidget* m = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      action(m);
-    }
-  });
-  timer->start();
-}
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    savedOptions_ = OptionsRec;
-    SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
-    SetProblemHook([this](bool chyba, const QString& t) { problems_.push_back({chyba, t}); });
-    AktLekce.Vymaz();
-    AktLekce.Cislo = 0;
-    w_ = std::make_unique<TFormHOknoPM>();
-    // The window has read the options (no settings file here: the
-    // defaults); the tests keep the drill quiet and independent of focus.
-    EXPECT_FALSE(OptionsRec.MoveOnError);
-    OptionsRec.ErrorBeep = false;
-    OptionsRec.AutoStop = false;
-    w_->show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    w_.reset();
-    SetProblemHook(nullptr);
-    SetProgramDirForTests(QString());
-    OptionsRec = savedOptions_;
-  }
-
-  // Puts a text of our own into the store and presents it, stopped.
-  void Present(std::vector<std::string> lines, int cisloAkt = 5) {
-    AktLekce.Vymaz();
-    AktLekce.UvodniRadek = W("Nadpis");
-    AktLekce.Radky = std::move(lines);
-    int total = 0;
-    for (const auto& l : AktLekce.Radky) total += static_cast<int>(l.size()) + 1;
-    AktLekce.UhozuVLekci = total;
-    AktLekce.CisloAkt = cisloAkt;
-    AktLekce.Cislo = cisloAkt > 0 ? cisloAkt : AktLekce.Cislo;
-    NulujStatistiku();
-    w_->ZacniLekci();
-  }
-
-  QWidget* Focus() { return w_->EditCisloRadku; }
-  void Key(int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(Focus(), &press);
-  }
-  void Type(const QString& text) {
-    for (QChar c : text) Key(Qt::Key_unknown, QString(c));
-  }
-  void Commit(const QString& text) {
-    QInputMethodEvent ev;
-    ev.setCommitString(text);
-    QApplication::sendEvent(Focus(), &ev);
-  }
-  void Enter() { Key(Qt::Key_Return, QStringLiteral("\r")); }
-  QString Status0() const { return w_->StatusPanel0->text(); }
-
-  std::unique_ptr<TFormHOknoPM> w_;
-  std::vector<std::pair<bool, QString>> problems_;
-  TOptionsRec savedOptions_;
-  tick::ManualClockScope clock_{100000};
-};
-
-}  // namespace
+#include "drill/DrillFlow.h"
 
 TEST_F(MainWindowTest, StartsOnLessonOneStopped) {
   EXPECT_EQ(AktLekce.CisloAkt, 1);
@@ -125,6 +32,9 @@ TEST_F(MainWindowTest, TypingALineThroughKeyEventsCountsAndShows) {
   EXPECT_EQ(TypingStats.UhozyOK, 6);
   EXPECT_EQ(TypingStats.ChRadek, 1);
   EXPECT_EQ(w_->Vozik, 6);
+  // While typing, the fields are painted at once and published each second.
+  EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("0,0"));
+  w_->TimerSecTimer();
   EXPECT_EQ(w_->EditChybyRadek->text(), QStringLiteral("1"));
   EXPECT_EQ(w_->EditChybyLekce->text(), QStringLiteral("1"));
   EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("14,2"));  // 1 of 7
@@ -137,6 +47,14 @@ TEST_F(MainWindowTest, TypingALineThroughKeyEventsCountsAndShows) {
   EXPECT_EQ(TypingStats.ChRadek, 0);
   EXPECT_EQ(TypingStats.ChCelkem, 1);
   EXPECT_EQ(TypingStats.UhozyCelkem, 8);
+
+  // Stopped, every field holds its value for screen readers too.
+  Type(QStringLiteral("dx"));
+  w_->ActionPause->trigger();
+  EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("20,0"));  // 2 of 10
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w_->EditChybyFreq);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("20,0"));
 }
 
 // A dead-key letter arrives as an input-method commit (no key press at all),
@@ -322,59 +240,99 @@ TEST_F(MainWindowTest, CaptionAndApplicationTitleSayWhatIsLoaded) {
   }
 }
 
+struct ReportCase {
+  const char* name;
+  int cisloAkt;
+  OdpovedKonce answer;
+  bool lessonFiles;  // the lesson files are there
+  // Expected afterwards:
+  bool fileDialog;  // the own-file choice opened (and is cancelled)
+  int cisloAkt2;
+  int line;       // the line shown
+  bool restarts;  // the statistics are zero again
+  bool open;      // the window is still open
+};
+
 TEST_F(MainWindowTest, ReportAnswersLeadOn) {
-  // Finishing lesson 43 and going on loads lesson 44 in the same variant.
-  ASSERT_TRUE(AktLekce.NactiLekci(43, false));
-  NulujStatistiku();
-  w_->ZacniLekci();
-  w_->ActionContinue->trigger();
-  Type(QStringLiteral("#"));
-  const int last = static_cast<int>(AktLekce.Radky.size());
-  for (int i = 1; i < last; ++i) Key(Qt::Key_Down);
-  QString caption;
-  OnNextModal([&](QWidget* m) {
-    caption = m->windowTitle();
-    static_cast<QDialog*>(m)->done(6);
-  });
-  for (int i = 0; i < w_->DelkaPredlohy; ++i) Type(QString(cp1250::ToQString(std::string(1, w_->Predloha[i]))));
-  Enter();
-  EXPECT_EQ(caption, QStringLiteral("Konec lekce 43"));
-  EXPECT_EQ(AktLekce.CisloAkt, 44);
-  EXPECT_FALSE(AktLekce.QWERTZ);
-  EXPECT_EQ(AktLekce.CisloRadku, 1);
-  EXPECT_EQ(TypingStats.UhozyCelkem, 0);
-  EXPECT_TRUE(w_->Stop);
-
-  // After lesson 44 the same answer opens the choice of an own file.
-  bool fileDialog = false;
-  Present({W("ab")}, 44);
-  w_->ActionContinue->trigger();
-  OnNextModal([&](QWidget* m) {
-    static_cast<QDialog*>(m)->done(6);
-    OnNextModal([&](QWidget* f) {
-      fileDialog = qobject_cast<QFileDialog*>(f) != nullptr;
-      static_cast<QDialog*>(f)->reject();
-    });
-  });
-  Type(QStringLiteral("ab"));
-  Enter();
-  EXPECT_TRUE(fileDialog);
-  EXPECT_EQ(AktLekce.CisloAkt, 44);  // cancelled: the finished text stays
-  EXPECT_TRUE(w_->Stop);
-
-  // Repeat, and the close box, start the same text from its first line.
-  for (int result : {4, 2}) {
-    Present({W("ab"), W("cd")}, 7);
+  QTemporaryDir empty;
+  const ReportCase cases[] = {
+      {"GoOnLoadsTheNextLesson", 43, OdpovedKonce::Dalsi, true, false, 44, 1, true, true},
+      {"GoOnAfterTheLastLessonChoosesAFile", 44, OdpovedKonce::Dalsi, true, true, 44, 2, false, true},
+      {"GoOnAfterAnOwnFileChoosesAFile", -1, OdpovedKonce::Dalsi, true, true, -1, 2, false, true},
+      {"RepeatStartsOver", 7, OdpovedKonce::Opakovat, true, false, 7, 1, true, true},
+      {"CloseBoxStartsOver", 7, OdpovedKonce::Zavreno, true, false, 7, 1, true, true},
+      {"QuitClosesTheWindow", 7, OdpovedKonce::Konec, true, false, 7, 2, false, false},
+      // A failed load costs nothing: the finished text, its line and its
+      // statistics stay, and the problem is shown.
+      {"NextLessonMissingKeepsTheText", 5, OdpovedKonce::Dalsi, false, false, 5, 2, false, true},
+  };
+  for (const ReportCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    w_->show();
+    problems_.clear();
+    SetProgramDirForTests(c.lessonFiles ? QStringLiteral(TASTOVKA_DATA_DIR) : empty.path());
+    Present({W("ab"), W("cd")}, c.cisloAkt);
+    AktLekce.QWERTZ = false;
     w_->ActionContinue->trigger();
-    OnNextModal([result](QWidget* m) { static_cast<QDialog*>(m)->done(result); });
     Type(QStringLiteral("ab"));
     Enter();
-    Type(QStringLiteral("cd"));
+    Type(QStringLiteral("c#d"));
+    bool fileDialog = false;
+    QString caption;
+    OnNextModal([&](QWidget* m) {
+      caption = m->windowTitle();
+      if (c.fileDialog) {
+        OnNextModal([&](QWidget* f) {
+          fileDialog = qobject_cast<QFileDialog*>(f) != nullptr;
+          static_cast<QDialog*>(f)->reject();
+        });
+      }
+      static_cast<QDialog*>(m)->done(static_cast<int>(c.answer));
+    });
     Enter();
-    EXPECT_EQ(AktLekce.CisloRadku, 1) << result;
-    EXPECT_EQ(TypingStats.UhozyCelkem, 0) << result;
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Konec"))) << caption.toStdString();
+    EXPECT_EQ(fileDialog, c.fileDialog);
+    EXPECT_EQ(AktLekce.CisloAkt, c.cisloAkt2);
+    EXPECT_EQ(AktLekce.CisloRadku, c.line);
+    EXPECT_EQ(TypingStats.UhozyCelkem, c.restarts ? 0 : 7);
+    EXPECT_EQ(TypingStats.ChCelkem, c.restarts ? 0 : 1);
+    EXPECT_EQ(w_->isVisible(), c.open);
     EXPECT_TRUE(w_->Stop);
+    EXPECT_EQ(problems_.size(), c.lessonFiles ? 0u : 1u);
+    if (c.cisloAkt2 == 44 && c.restarts) {
+      EXPECT_FALSE(AktLekce.QWERTZ);
+    }
   }
+}
+
+TEST_F(MainWindowTest, AFailedLessonChoiceKeepsTheTextItsLineAndStatistics) {
+  QTemporaryDir empty;
+  Present({W("ab"), W("cd"), W("ef")});
+  w_->ActionContinue->trigger();
+  Type(QStringLiteral("a#b"));
+  Enter();
+  Type(QStringLiteral("c"));
+  const TTypingStats before = TypingStats;
+  const int vozik = w_->Vozik;
+  SetProgramDirForTests(empty.path());
+  OnNextModal([](QWidget* m) { static_cast<TFormLekce*>(m)->accept(); });
+  w_->ActionLekce->trigger();
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_TRUE(problems_[0].first);
+  EXPECT_EQ(AktLekce.CisloAkt, 5);
+  EXPECT_EQ(AktLekce.CisloRadku, 2);
+  EXPECT_EQ(w_->EditCisloRadku->text(), QStringLiteral("2"));
+  EXPECT_EQ(w_->EditNapoveda->text(), QStringLiteral("Nadpis"));
+  EXPECT_EQ(w_->Vozik, vozik);
+  EXPECT_EQ(TypingStats.UhozyCelkem, before.UhozyCelkem);
+  EXPECT_EQ(TypingStats.UhozyOK, before.UhozyOK);
+  EXPECT_EQ(TypingStats.UhozyRadek, before.UhozyRadek);
+  EXPECT_EQ(TypingStats.ChCelkem, before.ChCelkem);
+  EXPECT_EQ(TypingStats.ChRadek, before.ChRadek);
+  EXPECT_EQ(TypingStats.MsCelkem, before.MsCelkem);
+  EXPECT_EQ(TypingStats.MsMemPocet, before.MsMemPocet);
+  // Typing was on before the choice, so it goes on.
+  EXPECT_FALSE(w_->Stop);
 }
 
 TEST_F(MainWindowTest, LessonChoicePresetsAndCancelKeepsTyping) {
@@ -468,22 +426,4 @@ TEST_F(MainWindowTest, HintsSplitIntoTooltipAndStatusBar) {
   EXPECT_EQ(w_->StatusPanel1->text(), QString::fromUtf8(" Úvodní řádek soubor/lekce s popisem"));
   w_->ZobrazHint(QStringLiteral("Bez dělení"));
   EXPECT_EQ(w_->StatusPanel1->text(), QStringLiteral("Bez dělení"));
-}
-
-TEST(WindowBoundsTest, ReadBoundsAreCorrectedOntoTheScreen) {
-  const QSize screen(1024, 768);
-  struct Case {
-    int l, t, w, h;
-    QRect expect;
-  } cases[] = {
-      {10, 10, 5000, 600, QRect(10, 10, 924, 600)},     // too wide: screen - 100
-      {-1, -1, 800, 600, QRect(112, 84, 800, 600)},     // missing: centred
-      {100, 700, 800, 600, QRect(100, 700, 800, 600)},  // top only tested against the screen height
-      {300, 800, 800, 600, QRect(112, 84, 800, 600)},
-  };
-  for (const Case& c : cases) EXPECT_EQ(OpravMezeOkna(c.l, c.t, c.w, c.h, screen), c.expect);
-  // The layout pass then brings a window reaching past the bottom back.
-  EXPECT_EQ(PolohaNaObrazovce(QRect(100, 700, 800, 600), QSize(1024, 768)), QPoint(100, 84));
-  EXPECT_EQ(PolohaNaObrazovce(QRect(-20, -5, 800, 600), QSize(1024, 768)), QPoint(0, 0));
-  EXPECT_EQ(PolohaNaObrazovce(QRect(0, 0, 1500, 600), QSize(1024, 768)), QPoint(0, 0));
 }

@@ -81,6 +81,8 @@ class OptionsTest : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
+TEST(Options, StartValuesAreTheDefaultsAFileWithoutKeysGives) { EXPECT_EQ(TOptionsRec{}, kReadDefaults); }
+
 TEST_F(OptionsTest, FileWithoutOptionKeysGivesTheReadDefaults) {
   const char* const files[] = {
       nullptr,  // no settings file at all

@@ -1,4 +1,3 @@
-#include "lessons/ErrInst.h"
 #include "lessons/Lekce.h"
 #include "lessons/Limits.h"
 #include "lessons/TextReader.h"
@@ -56,20 +55,9 @@ void OcekavejStejne(const LEKCE& a, const LEKCE& b) {
   EXPECT_EQ(a.UhozuRadku, b.UhozuRadku);
 }
 
-// After a failed load that found no text lines: empty, heading kept, the
-// last lesson, file and variant kept.
-void OcekavejPrazdnou(const LEKCE& l, const std::string& nadpis, const LEKCE& predtim) {
-  EXPECT_TRUE(l.Radky.empty());
-  EXPECT_EQ(l.UvodniRadek, nadpis);
-  EXPECT_EQ(l.CisloAkt, 0);
-  EXPECT_TRUE(l.AktSoubor.isEmpty());
-  EXPECT_EQ(l.CisloRadku, 0);
-  EXPECT_EQ(l.UhozuVLekci, 0);
-  EXPECT_EQ(l.UhozuPred, 0);
-  EXPECT_EQ(l.UhozuRadku, 0);
-  EXPECT_EQ(l.Cislo, predtim.Cislo);
-  EXPECT_EQ(l.QWERTZ, predtim.QWERTZ);
-  EXPECT_EQ(l.UzivSoubor, predtim.UzivSoubor);
+// What a load reported, as the main window would show it.
+void Zapamatuj(const Nacteni& n, std::vector<Zprava>& zpravy) {
+  if (n.hlaseni) zpravy.push_back({n.hlaseni->druh == Hlaseni::Druh::Chyba, n.hlaseni->text});
 }
 
 int32_t Uhozu(const std::vector<std::string>& radky) {
@@ -79,17 +67,24 @@ int32_t Uhozu(const std::vector<std::string>& radky) {
 }
 
 // A temp folder that stands in for the program folder, and the messages
-// that would have gone to the problem window.
+// the loads reported.
 class ReaderSoubory : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     SetProgramDirForTests(dir_.path());
-    SetProblemHook([this](bool jeChyba, const QString& text) { zpravy_.push_back({jeChyba, text}); });
   }
-  void TearDown() override {
-    SetProblemHook(nullptr);
-    SetProgramDirForTests(QString());
+  void TearDown() override { SetProgramDirForTests(QString()); }
+
+  bool Lekci(LEKCE& l, int cislo, bool qwertz) {
+    const Nacteni n = l.NactiLekci(cislo, qwertz);
+    Zapamatuj(n, zpravy_);
+    return n.ok;
+  }
+  bool Soubor(LEKCE& l, const QString& jmeno) {
+    const Nacteni n = l.NactiSoubor(jmeno);
+    Zapamatuj(n, zpravy_);
+    return n.ok;
   }
 
   QString Cesta(const QString& jmeno) const { return dir_.path() + QLatin1Char('/') + jmeno; }
@@ -106,7 +101,7 @@ class ReaderSoubory : public ::testing::Test {
     LEKCE l;
     l.UzivSoubor = QStringLiteral("/nekde/vlastni.txt");
     l.UlozenyRadek = 4;
-    EXPECT_TRUE(l.NactiLekci(23, true));
+    EXPECT_TRUE(Lekci(l, 23, true));
     std::string radek;
     EXPECT_TRUE(l.DalsiRadek(radek));
     EXPECT_TRUE(l.DalsiRadek(radek));
@@ -307,7 +302,7 @@ TEST_F(ReaderSoubory, LessonFileFollowsNumberAndVariant) {
     LEKCE l;
     l.QWERTZ = !p.qwertz;
     l.UzivSoubor = QStringLiteral("/nekde/vlastni.txt");
-    ASSERT_TRUE(l.NactiLekci(p.cislo, p.qwertz));
+    ASSERT_TRUE(Lekci(l, p.cislo, p.qwertz));
     EXPECT_TRUE(zpravy_.empty());
     EXPECT_EQ(l.UvodniRadek, p.soubor + " " + std::to_string(p.cislo));
     EXPECT_EQ(l.Radky, std::vector<std::string>{"asdf jklo"});
@@ -339,7 +334,7 @@ TEST_P(ReaderLekce, LoadsHeadingAndLines) {
   const LekcePripad& p = GetParam();
   Zapis(QStringLiteral("ZEKOCA.DAT"), p.obsah);
   LEKCE l;
-  ASSERT_TRUE(l.NactiLekci(p.cislo, true));
+  ASSERT_TRUE(Lekci(l, p.cislo, true));
   EXPECT_TRUE(zpravy_.empty());
   EXPECT_EQ(l.UvodniRadek, p.nadpis);
   EXPECT_EQ(l.Radky, p.radky);
@@ -382,6 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     Krat(100, 'h'),
                     {Krat(69, 'a'), Krat(46, 'b'), "c"}},
+        LekcePripad{"HeadingOf253Bytes", "$LEKCE:01\r\n" + Krat(253, 'h') + "\r\nabc\r\n", 1, Krat(253, 'h'), {"abc"}},
         LekcePripad{"CzechBytesStay",
                     "$LEKCE:01\n" + W("Háčky a čárky") + "\n" + W("žluťoučký kůň") + "\n",
                     1,
@@ -395,8 +391,6 @@ struct SelhaniPripad {
   std::optional<std::string> obsah;  // of ZEKOCA.DAT; nothing: no such file
   int cislo;
   const char* zprava;  // %1 stands for the full file name
-  bool prazdna;        // the store is emptied (the marker was found)
-  std::string nadpis;  // the heading left then
 };
 
 void PrintTo(const SelhaniPripad& p, std::ostream* os) { *os << p.nazev; }
@@ -409,48 +403,41 @@ TEST_P(ReaderSelhani, ReportsAndLeavesTheStoreAsSaid) {
   const LEKCE predtim = l;
   if (p.obsah) Zapis(QStringLiteral("ZEKOCA.DAT"), *p.obsah);
 
-  EXPECT_FALSE(l.NactiLekci(p.cislo, false));
+  EXPECT_FALSE(Lekci(l, p.cislo, false));
   const QString plneJmeno = dir_.path() + QStringLiteral("/ZEKOCA.DAT");
   EXPECT_EQ(ProgramDir() + QStringLiteral("ZEKOCA.DAT"), plneJmeno);
   ASSERT_EQ(zpravy_, (std::vector<Zprava>{{true, U(p.zprava).replace(QStringLiteral("%1"), plneJmeno)}}));
-  if (p.prazdna) {
-    OcekavejPrazdnou(l, p.nadpis, predtim);
-  } else {
-    OcekavejStejne(l, predtim);
-  }
+  // Whatever failed, the text in progress, its line and heading stay.
+  OcekavejStejne(l, predtim);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reader, ReaderSelhani,
     ::testing::Values(
         SelhaniPripad{"FileMissing", std::nullopt, 3,
-                      "Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: %1", false, ""},
+                      "Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: %1"},
         SelhaniPripad{"NoMarker", "$LEKCE:01\nH\na\n\n$LEKCE:3\nH\nb\n", 3,
-                      "Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí chybí lekce 3",
-                      false, ""},
+                      "Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí chybí lekce 3"},
         SelhaniPripad{"EmptyFile", "", 11,
-                      "Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí chybí lekce 11",
-                      false, ""},
+                      "Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí chybí lekce 11"},
         SelhaniPripad{"MarkerIsLastLineWithoutEnd", "$LEKCE:01\nH\na\n\n$LEKCE:02", 2,
-                      "Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí chybí lekce 2",
-                      false, ""},
+                      "Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí chybí lekce 2"},
         SelhaniPripad{"MarkerAfterCtrlZ", std::string("$LEKCE:01\nH\na\n\x1a$LEKCE:02\nH\nb\n"), 2,
-                      "Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí chybí lekce 2",
-                      false, ""},
+                      "Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí chybí lekce 2"},
         SelhaniPripad{"HeadingThenEmptyLine", "$LEKCE:02\nNadpis\n\nabc\n", 2,
-                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků.", true,
-                      "Nadpis"},
+                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
         SelhaniPripad{"HeadingThenNextMarker", "$LEKCE:02\nNadpis\t\r\n$LEKCE:03\nH\nabc\n", 2,
-                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků.", true,
-                      "Nadpis"},
+                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
         SelhaniPripad{"HeadingIsTheLastLine", "$LEKCE:02\nNadpis", 2,
-                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků.", true,
-                      "Nadpis"},
+                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
         SelhaniPripad{"MarkerIsLastLineWithEnd", "$LEKCE:02\r\n", 2,
-                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků.", true, ""},
+                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
+        // 254 bytes and the line end are one byte over a piece: the line end
+        // comes as an empty line of its own.
+        SelhaniPripad{"HeadingOf254Bytes", "$LEKCE:02\r\n" + Krat(254, 'h') + "\r\nabc\r\n", 2,
+                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
         SelhaniPripad{"HeadingThenLineOfControls", "$LEKCE:02\nNadpis\n\t\x01\nabc\n", 2,
-                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků.", true,
-                      "Nadpis"}),
+                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."}),
     [](const ::testing::TestParamInfo<SelhaniPripad>& i) { return std::string(i.param.nazev); });
 
 TEST_F(ReaderSoubory, LessonFileThatCannotBeOpened) {
@@ -459,7 +446,7 @@ TEST_F(ReaderSoubory, LessonFileThatCannotBeOpened) {
   // A folder of the file's name exists but cannot be read as a file (the
   // tests may run as root, whom file rights do not stop).
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("ZEKOCBY.DAT")));
-  EXPECT_FALSE(l.NactiLekci(15, false));
+  EXPECT_FALSE(Lekci(l, 15, false));
   const QString plneJmeno = ProgramDir() + QStringLiteral("ZEKOCBY.DAT");
   ASSERT_EQ(zpravy_,
             (std::vector<Zprava>{{true, U("Nemohu otevřít soubor lekcí: ") + plneJmeno +
@@ -473,10 +460,10 @@ TEST_F(ReaderSoubory, AFailedLoadThenASuccessfulOne) {
   // found by the next call.
   Zapis(QStringLiteral("ZEKOCA.DAT"), "$LEKCE:01\nH\na\n");
   LEKCE l;
-  EXPECT_FALSE(l.NactiLekci(2, true));
+  EXPECT_FALSE(Lekci(l, 2, true));
   ASSERT_EQ(zpravy_.size(), 1u);
   Zapis(QStringLiteral("ZEKOCA.DAT"), "$LEKCE:01\nH\na\n\n$LEKCE:02\nH2\nb\nc\n");
-  EXPECT_TRUE(l.NactiLekci(2, true));
+  EXPECT_TRUE(Lekci(l, 2, true));
   EXPECT_EQ(zpravy_.size(), 1u);
   EXPECT_EQ(l.Radky, (std::vector<std::string>{"b", "c"}));
   std::string radek;
@@ -509,9 +496,7 @@ TEST_P(ReaderVlastni, LoadsAndTellsWhatWasChanged) {
   l.UzivSoubor = QStringLiteral("/drive/jiny.txt");
   const LEKCE predtim = l;
 
-  ASSERT_EQ(l.NactiSoubor(jmeno), p.ok);
-  EXPECT_EQ(l.UvodniRadek, p.nadpis);
-  EXPECT_EQ(l.Radky, p.radky);
+  ASSERT_EQ(Soubor(l, jmeno), p.ok);
   if (p.zprava.isEmpty()) {
     EXPECT_EQ(zpravy_, std::vector<Zprava>{});
   } else {
@@ -521,12 +506,14 @@ TEST_P(ReaderVlastni, LoadsAndTellsWhatWasChanged) {
   EXPECT_TRUE(l.QWERTZ);
   EXPECT_EQ(l.CisloRadku, 0);
   if (p.ok) {
+    EXPECT_EQ(l.UvodniRadek, p.nadpis);
+    EXPECT_EQ(l.Radky, p.radky);
     EXPECT_EQ(l.CisloAkt, -1);
     EXPECT_EQ(l.AktSoubor, jmeno);
     EXPECT_EQ(l.UzivSoubor, jmeno);
     EXPECT_EQ(l.UhozuVLekci, Uhozu(p.radky));
   } else {
-    OcekavejPrazdnou(l, p.nadpis, predtim);
+    OcekavejStejne(l, predtim);
   }
 }
 
@@ -641,7 +628,7 @@ TEST_F(ReaderSoubory, OwnFileThatCannotBeOpenedKeepsTheOldText) {
     SCOPED_TRACE(jmeno.toStdString());
     LEKCE l = NaRadkuDva();
     const LEKCE predtim = l;
-    EXPECT_FALSE(l.NactiSoubor(jmeno));
+    EXPECT_FALSE(Soubor(l, jmeno));
     ASSERT_EQ(zpravy_, (std::vector<Zprava>{{true, U("Nemohu otevřít soubor: ") + jmeno +
                                                        U(" Windows zablokovaly přístup k němu. Zkuste restartovat "
                                                          "program, eventuálně Windows.")}}));
@@ -652,7 +639,7 @@ TEST_F(ReaderSoubory, OwnFileThatCannotBeOpenedKeepsTheOldText) {
 TEST_F(ReaderSoubory, OwnFileReplacesALessonAndKeepsItsNumberAndVariant) {
   LEKCE l = NaRadkuDva();
   Zapis(QStringLiteral("muj.txt"), "Muj text\nabc\nde\n");
-  ASSERT_TRUE(l.NactiSoubor(Cesta(QStringLiteral("muj.txt"))));
+  ASSERT_TRUE(Soubor(l, Cesta(QStringLiteral("muj.txt"))));
   EXPECT_TRUE(zpravy_.empty());
   EXPECT_EQ(l.Cislo, 23);
   EXPECT_TRUE(l.QWERTZ);
@@ -665,7 +652,7 @@ TEST_F(ReaderSoubory, OwnFileReplacesALessonAndKeepsItsNumberAndVariant) {
 
   // And a lesson after it clears the own file from what is loaded now but
   // keeps it as the last own file.
-  ASSERT_TRUE(l.NactiLekci(23, false));
+  ASSERT_TRUE(Lekci(l, 23, false));
   EXPECT_EQ(l.CisloAkt, 23);
   EXPECT_FALSE(l.QWERTZ);
   EXPECT_TRUE(l.AktSoubor.isEmpty());
@@ -681,13 +668,14 @@ TEST(ReaderData, EveryLessonLoadsInBothVariants) {
       GTEST_SKIP() << jmeno << " is not in " << TASTOVKA_DATA_DIR << " yet";
 
   std::vector<Zprava> zpravy;
-  SetProblemHook([&](bool jeChyba, const QString& text) { zpravy.push_back({jeChyba, text}); });
   SetProgramDirForTests(data);
   for (bool qwertz : {true, false}) {
     for (int n = 1; n <= PocetLekci; ++n) {
       SCOPED_TRACE(testing::Message() << "lesson " << n << (qwertz ? " QWERTZ" : " QWERTY"));
       LEKCE l;
-      EXPECT_TRUE(l.NactiLekci(n, qwertz));
+      const Nacteni nacteni = l.NactiLekci(n, qwertz);
+      Zapamatuj(nacteni, zpravy);
+      EXPECT_TRUE(nacteni.ok);
       EXPECT_TRUE(zpravy.empty()) << (zpravy.empty() ? "" : zpravy.back().text.toStdString());
       zpravy.clear();
       EXPECT_FALSE(l.UvodniRadek.empty());
@@ -700,7 +688,6 @@ TEST(ReaderData, EveryLessonLoadsInBothVariants) {
     }
   }
   SetProgramDirForTests(QString());
-  SetProblemHook(nullptr);
 }
 
 }  // namespace

@@ -34,21 +34,16 @@ QFont TestFont() {
 
 class TypingBoxTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = OptionsRec;
-    box_.setPalette(TestPalette());
-  }
-  void TearDown() override { OptionsRec = saved_; }
+  void SetUp() override { box_.setPalette(TestPalette()); }
 
   const QImage& Draw() {
-    box_.Measure(TestFont(), OptionsRec.CharSpace);
+    box_.Measure(TestFont(), TOptionsRec{}.CharSpace);
     box_.resize(box_.BoxSize());
     box_.PaintBoxTypePaint();
     return box_.Image();
   }
   QColor At(int x, int y) { return box_.Image().pixelColor(x, y); }
 
-  TOptionsRec saved_;
   TypingLine line_;
   TypingBox box_{line_};
 };
@@ -88,9 +83,10 @@ TEST(TypingStateTest, ClearedTypedLineIsSpacesWithATerminator) {
 }
 
 TEST(TypingStateTest, SampleLineHas68Windows1250Characters) {
+  // The line is spelled in bytes; they must say the text it stands for.
   EXPECT_EQ(VzorovyRadek.size(), 68u);
-  EXPECT_EQ(static_cast<unsigned char>(VzorovyRadek[2]), 0xD8);  // Ř
-  EXPECT_EQ(cp1250::ToQString(VzorovyRadek).front(), QLatin1Char('*'));
+  EXPECT_EQ(cp1250::ToQString(VzorovyRadek),
+            QString::fromUtf8("* Řádka se 68 znaky pro výběr fontu: áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ*"));
 }
 
 TEST(Cp1250Test, RoundTripsCzechLettersAndRefusesOthers) {
@@ -209,7 +205,7 @@ TEST_F(TypingBoxTest, LineEndSymbolIsHighlightedOnlyWithTheCarriage) {
 }
 
 TEST_F(TypingBoxTest, WithoutCaretTheDotUnderTheCarriageIsDark) {
-  OptionsRec.Caret = false;
+  box_.SetCaretShown(false);
   line_.NastavPredlohu("abcdef");
   line_.Vozik = 2;
   Draw();

@@ -1,8 +1,8 @@
 // lessongen: builds the four lesson data files from their UTF-8 sources and
 // checks that the lessons keep the rules of the course.
 //
-//   lessongen [--check] [--stats] [--only NAME]... [--src DIR] [--data DIR]
-//             [--allow FILE]
+//   lessongen [--check] [--stats] [--no-practice] [--only NAME]... [--src DIR]
+//             [--data DIR] [--allow FILE]
 //
 // Without --check every source DIR/NAME.txt (default tools/lessons) is
 // checked and, when it passes, written as Windows-1250 text with CR LF line
@@ -10,12 +10,13 @@
 // are read the way the program reads them and checked, and each must be
 // byte for byte what its source generates. --only limits the work to the
 // named files (ZEKOCA, ZEKOCBZ, ZEKOCBY, ZEKOCC); --stats prints the lines
-// and keystrokes of every lesson and lesson group.
+// and keystrokes of every lesson and lesson group and how often each lesson
+// types its new or reviewed keys. --no-practice leaves out the check that
+// new and reviewed keys come often enough, for small test sources.
 //
 // Exit status: 0 all good, 1 a check failed, 2 wrong use or a file that
 // cannot be read or written.
 
-#include <iconv.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -35,12 +36,16 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/Limits.h"
+#include "lessons/TextReader.h"
+#include "platform/Cp1250.h"
+#include "report/Hodnoceni.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMaxTextLine = 69;  // longer lines are cut by the program
-constexpr std::size_t kReadPiece = 254;   // the program reads lines in such pieces
+constexpr std::size_t kMaxTextLine = MaxZnakuRadku;  // longer lines are cut by the program
 constexpr std::string_view kMarkerPrefix = "$LEKCE:";
 
 enum class Layout { Qwertz, Qwerty, Both };
@@ -184,26 +189,16 @@ std::string showChar(char32_t c) {
   return "'" + encodeUtf8(std::u32string(1, c)) + "'";
 }
 
-// ---------------------------------------------------------------- iconv
+// ---------------------------------------------------------------- code page
 
-// Converts a whole string; nullopt when a character has no counterpart in
-// the target code page or the input is not valid in the source one.
-std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    std::cerr << "lessongen: iconv cannot convert " << from << " to " << to << "\n";
-    std::exit(2);
+// Windows-1250 bytes of a text; nullopt when a character has no byte.
+std::optional<std::string> toCp1250(std::u32string_view text) {
+  std::string out;
+  for (char32_t c : text) {
+    const auto b = cp1250::FromUnicode(c);
+    if (!b) return std::nullopt;
+    out.push_back(static_cast<char>(*b));
   }
-  std::string out(in.size() * 4 + 16, '\0');
-  std::string src(in);
-  char* inp = src.data();
-  std::size_t inLeft = src.size();
-  char* outp = out.data();
-  std::size_t outLeft = out.size();
-  const std::size_t rc = iconv(cd, &inp, &inLeft, &outp, &outLeft);
-  iconv_close(cd);
-  if (rc == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
-  out.resize(out.size() - outLeft);
   return out;
 }
 
@@ -254,35 +249,22 @@ struct RawLine {
   std::string bytes;  // Windows-1250, trailing bytes below 32 dropped
 };
 
-// Splits a lesson data file into lines the way the program reads it: CR is
-// dropped anywhere, LF ends a line, byte 26 ends the file, lines come in
-// pieces of at most 254 bytes, and trailing bytes below 32 go.
+// Splits a lesson data file into lines with the program's own reader: CR
+// is dropped anywhere, LF ends a line, byte 26 ends the file, lines come in
+// pieces of at most 254 bytes with the LF, and trailing bytes below 32 go.
 std::vector<RawLine> readLines(std::string_view data) {
   std::vector<RawLine> lines;
-  std::string cur;
+  textreader::CtecRadku reader(data);
+  std::string piece;
   int lineNo = 1;
-  auto flush = [&](bool atEnd) {
-    if (atEnd && cur.empty()) return;
-    std::size_t start = 0;
-    do {
-      std::string piece = cur.substr(start, kReadPiece);
-      while (!piece.empty() && static_cast<unsigned char>(piece.back()) < 32) piece.pop_back();
-      lines.push_back({lineNo, start > 0, piece});
-      start += kReadPiece;
-    } while (start < cur.size());
-    cur.clear();
-  };
-  for (char ch : data) {
-    if (ch == 26) break;
-    if (ch == '\r') continue;
-    if (ch == '\n') {
-      flush(false);
-      ++lineNo;
-      continue;
-    }
-    cur += ch;
+  bool continuation = false;
+  while (reader.CtiRadek(piece)) {
+    const bool lineEnd = !piece.empty() && piece.back() == '\n';
+    textreader::OrizniKonec(piece);
+    lines.push_back({lineNo, continuation, piece});
+    continuation = !lineEnd;
+    if (lineEnd) ++lineNo;
   }
-  flush(true);
   return lines;
 }
 
@@ -299,12 +281,17 @@ struct Lesson {
 };
 
 std::u32string fromCp1250(const std::string& bytes, const std::string& where, Report& report) {
-  auto utf8 = convert("UTF-8", "CP1250", bytes);
-  if (!utf8) {
-    report.fail(where, "bytes that are not Windows-1250 text");
-    return {};
+  std::u32string text;
+  for (unsigned char b : bytes) {
+    const char32_t c = cp1250::ToUnicode(b);
+    // The bytes the code page leaves undefined come back as C1 controls.
+    if (c >= 0x80 && c < 0xA0) {
+      report.fail(where, "bytes that are not Windows-1250 text");
+      return {};
+    }
+    text.push_back(c);
   }
-  return decodeUtf8(*utf8).value_or(std::u32string{});
+  return text;
 }
 
 bool isMarker(const std::string& bytes) { return bytes.compare(0, kMarkerPrefix.size(), kMarkerPrefix) == 0; }
@@ -318,7 +305,7 @@ void checkImage(const LessonFile& file, const std::string& where, const std::str
   std::size_t i = 0;
 
   for (const RawLine& l : lines) {
-    if (l.continuation) report.fail(at(where, l.lineNo), "line longer than 254 bytes; the program would split it");
+    if (l.continuation) report.fail(at(where, l.lineNo), "line of more than 253 bytes; the program would split it");
   }
 
   // Remarks before the first marker are never read as lesson text.
@@ -458,12 +445,11 @@ std::optional<std::string> generate(const std::string& where, const std::string&
       }
     }
     if (control) continue;
-    const auto cp = convert("CP1250", "UTF-8", line);
+    const auto cp = toCp1250(*text);
     if (!cp) {
       std::string missing;
       for (char32_t c : *text)
-        if (!convert("CP1250", "UTF-8", encodeUtf8(std::u32string(1, c))))
-          missing += (missing.empty() ? "" : " ") + showChar(c);
+        if (!cp1250::FromUnicode(c)) missing += (missing.empty() ? "" : " ") + showChar(c);
       report.fail(lwhere, "not in Windows-1250: " + missing);
       continue;
     }
@@ -625,12 +611,7 @@ std::optional<std::set<std::string>> checkSpelling(const Words& words, const All
 
 // ---------------------------------------------------------------- totals
 
-int targetSpeed(int lesson) {
-  if (lesson > 32) return 130;
-  if (lesson > 21) return 100;
-  if (lesson > 9) return 70;
-  return 50;
-}
+int targetSpeed(int lesson) { return CilovaRychlostLekce(lesson); }
 
 void printStats(const LessonFile& file, const std::vector<Lesson>& lessons) {
   std::vector<const Lesson*> sorted;
@@ -653,11 +634,116 @@ void printStats(const LessonFile& file, const std::vector<Lesson>& lessons) {
             << " keystrokes\n";
 }
 
+// ---------------------------------------------------------------- practice
+
+constexpr std::size_t kMaxHeading = 80;  // what the task field shows at the default font
+
+void checkHeadings(const std::string& where, const std::vector<Lesson>& lessons, Report& report) {
+  for (const Lesson& l : lessons)
+    if (l.heading.size() > kMaxHeading)
+      report.fail(at(where, l.lineNo + 1), "lesson " + two(l.number) + ": heading of " +
+                                               std::to_string(l.heading.size()) + " characters, at most " +
+                                               std::to_string(kMaxHeading) + " fit the task field");
+}
+
+// Review lessons and the first lesson whose keys they review; the review
+// covers the lowercase keys and punctuation taught from there on.
+struct Review {
+  int lesson;
+  int from;
+};
+
+constexpr Review kReviews[] = {
+    {7, 1}, {10, 1}, {14, 1}, {15, 12}, {18, 1}, {22, 12}, {25, 1}, {30, 28}, {33, 1}, {37, 28}, {38, 1},
+};
+
+constexpr int kNewKeyPractice = 20;
+constexpr int kCapitalPractice = 3;
+constexpr int kAccentedCapitalPractice = 5;
+constexpr int kReviewPractice = 6;
+
+bool isCapital(char32_t c) { return kUpper.find(c) != std::u32string_view::npos; }
+
+int practiceNeeded(char32_t key) {
+  if (!isCapital(key)) return kNewKeyPractice;
+  return key < 0x80 ? kCapitalPractice : kAccentedCapitalPractice;
+}
+
+// The keys lesson `lesson` adds in a file of this layout.
+std::set<char32_t> newKeys(int lesson, Layout layout) {
+  const auto now = allowedFor(lesson, layout);
+  const auto before = allowedFor(lesson - 1, layout);
+  std::set<char32_t> added;
+  std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::inserter(added, added.end()));
+  return added;
+}
+
+std::set<char32_t> reviewedKeys(const Review& review, Layout layout) {
+  std::set<char32_t> keys;
+  for (int n = review.from; n < review.lesson; ++n)
+    for (char32_t c : newKeys(n, layout))
+      if (!isCapital(c)) keys.insert(c);
+  return keys;
+}
+
+std::map<char32_t, int> keyCounts(const Lesson& lesson) {
+  std::map<char32_t, int> counts;
+  for (const TextLine& t : lesson.lines)
+    for (char32_t c : t.text) ++counts[c];
+  return counts;
+}
+
+const Review* reviewOf(int lesson) {
+  for (const Review& r : kReviews)
+    if (r.lesson == lesson) return &r;
+  return nullptr;
+}
+
+// Every new key is practised enough in its lesson, and every review
+// lesson gives each key it reviews a fair share.
+void checkPractice(const LessonFile& file, const std::string& where, const std::vector<Lesson>& lessons,
+                   Report& report) {
+  for (const Lesson& l : lessons) {
+    const auto counts = keyCounts(l);
+    auto demand = [&](char32_t key, int needed, const char* what) {
+      const auto it = counts.find(key);
+      const int have = it == counts.end() ? 0 : it->second;
+      if (have < needed)
+        report.fail(at(where, l.lineNo), "lesson " + two(l.number) + ": " + what + " " + showChar(key) + " " +
+                                             std::to_string(have) + " times, at least " + std::to_string(needed));
+    };
+    for (char32_t key : newKeys(l.number, file.layout)) demand(key, practiceNeeded(key), "new key");
+    if (const Review* r = reviewOf(l.number))
+      for (char32_t key : reviewedKeys(*r, file.layout)) demand(key, kReviewPractice, "reviewed key");
+  }
+}
+
+// How often each lesson types its new keys, or for a review the keys it
+// reviews.
+void printKeyCounts(const LessonFile& file, const std::vector<Lesson>& lessons) {
+  std::vector<const Lesson*> sorted;
+  for (const Lesson& l : lessons) sorted.push_back(&l);
+  std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a->number < b->number; });
+  std::cout << file.name << " keys practised\n";
+  for (const Lesson* l : sorted) {
+    const auto counts = keyCounts(*l);
+    const Review* r = reviewOf(l->number);
+    const auto keys = r ? reviewedKeys(*r, file.layout) : newKeys(l->number, file.layout);
+    std::string line = "  lesson " + two(l->number) + (r ? " review:" : " new:");
+    for (char32_t key : keys) {
+      const auto it = counts.find(key);
+      line += " " + encodeUtf8(std::u32string(1, key)) + " " + std::to_string(it == counts.end() ? 0 : it->second);
+    }
+    std::cout << line << "\n";
+  }
+}
+
 // ---------------------------------------------------------------- main
 
 int usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "lessongen: " << problem << "\n";
-  std::cerr << "usage: lessongen [--check] [--stats] [--only NAME]... [--src DIR] [--data DIR] [--allow FILE]\n"
+  std::cerr << "usage: lessongen [--check] [--stats] [--no-practice] [--only NAME]... [--src DIR] [--data DIR]\n"
+               "                 [--allow FILE]\n"
                "  NAME is one of ZEKOCA ZEKOCBZ ZEKOCBY ZEKOCC\n";
   return 2;
 }
@@ -665,7 +751,7 @@ int usage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool checkOnly = false, stats = false;
+  bool checkOnly = false, stats = false, practice = true;
   fs::path srcDir = "tools/lessons", dataDir = "data", allowPath;
   std::set<std::string> only;
   for (int a = 1; a < argc; ++a) {
@@ -678,6 +764,8 @@ int main(int argc, char** argv) {
       checkOnly = true;
     else if (arg == "--stats")
       stats = true;
+    else if (arg == "--no-practice")
+      practice = false;
     else if (arg == "--only" || arg == "--src" || arg == "--data" || arg == "--allow") {
       const auto v = value();
       if (!v) return usage(arg + " needs a value");
@@ -749,6 +837,10 @@ int main(int argc, char** argv) {
       collectWords(w.where, w.lessons, words);
       w.read = true;
     }
+    if (w.read) {
+      checkHeadings(w.where, w.lessons, report);
+      if (practice) checkPractice(file, w.where, w.lessons, report);
+    }
     w.ok = report.errors == before;
     work.push_back(std::move(w));
   }
@@ -775,7 +867,10 @@ int main(int argc, char** argv) {
   }
 
   if (stats)
-    for (const Work& w : work) printStats(*w.file, w.lessons);
+    for (const Work& w : work) {
+      printStats(*w.file, w.lessons);
+      printKeyCounts(*w.file, w.lessons);
+    }
 
   if (report.errors) {
     std::cerr << "lessongen: " << report.errors << " problem(s)\n";

@@ -56,7 +56,10 @@ all_fixtures() {
     fixture ZEKOCC 23 44
 }
 
-gen() { "$LG" --src "$T/src" --data "$T/data" "$@" 2>&1; }
+# The small fixtures practise no key enough; the cases about practice
+# counts clear NO_PRACTICE.
+NO_PRACTICE=--no-practice
+gen() { "$LG" $NO_PRACTICE --src "$T/src" --data "$T/data" "$@" 2>&1; }
 
 # expect_ok DESCRIPTION ARGS...
 expect_ok() {
@@ -147,6 +150,11 @@ case_ok    "( ) in 43"                                         ZEKOCC 23 44 "43=
 case_fault "digit before 44"    "43: not taught yet: '5'"      ZEKOCC 23 44 "43=H|jjj 5"
 case_ok    "digits in 44"                                      ZEKOCC 23 44 "44=H|jjj 50 % kkk-jjj"
 
+# ------------------------------------------------ headings
+H80=$(printf 'Hlava %.0s' {1..13})xy   # 13 * 6 + 2 characters
+case_ok    "heading of 80 characters"                          $A "04=$H80|jjj"
+case_fault "heading of 81 characters" "heading of 81 characters" $A "04=${H80}z|jjj"
+
 # ------------------------------------------------ spelling
 case_fault "drill not listed"   "11: 'fdjk' is not in the Czech dictionary" $A "11=H|jjj fdjk"
 case_ok    "real words"                                        $A "11=H|jak sad, lak a tak"
@@ -192,7 +200,21 @@ expect_fault "DAT missing" "ZEKOCA.DAT: missing" --only ZEKOCA --check
 # A line the program would read as two pieces.
 expect_ok "regenerate" --only ZEKOCA
 printf '$LEKCE:01\r\nH\r\n%0300d\r\n\r\n' 0 > "$T/data/ZEKOCA.DAT"
-expect_fault "line over 254 bytes" "longer than 254 bytes" --only ZEKOCA --check
+expect_fault "line over 254 bytes" "more than 253 bytes" --only ZEKOCA --check
+
+# A heading of 254 bytes: with its line end it is one byte over the piece,
+# so the program reads an empty line after it and finds no text; 253 fit.
+head253="kk kk$(printf ' jjj%.0s' {1..62})"
+head254="kkk kk$(printf ' jjj%.0s' {1..62})"
+[[ ${#head253} -eq 253 && ${#head254} -eq 254 ]] || fail "fixture headings have the wrong length"
+reset
+fixture ZEKOCA 1 11 "01=$head253|jjj kkk jjj|kkk jjj kkk"
+# (Too long for the task field either way; only the split is at stake here.)
+out=$(gen --only ZEKOCA)
+grep -q "more than 253 bytes" <<<"$out" && fail "heading of 253 bytes taken for a split line: $out"
+reset
+fixture ZEKOCA 1 11 "01=$head254|jjj kkk jjj|kkk jjj kkk"
+expect_fault "heading of 254 bytes" "more than 253 bytes" --only ZEKOCA
 
 # The whole course: all four files, and no stale allow-list entries.
 reset
@@ -205,6 +227,76 @@ expect_ok "generate all, lean allow-list"
 expect_ok "check all" --check
 rm "$T/data/ZEKOCC.DAT"
 expect_fault "one file missing" "ZEKOCC.DAT: missing" --check
+
+# ------------------------------------------------ practice of new and reviewed keys
+# A course of lessons 1-11 in which every new key comes 21 times and every
+# reviewed key 6 times, in groups of three.
+group_line() { local c=$1 n=$2 g=$1$1$1 line=$1$1$1; for ((i = 1; i < n; i++)); do line+=" $g"; done; echo "$line"; }
+practised() {
+    local -A keys=([01]="d f j k" [02]="s l" [03]="a ů" [04]="g h" [05]="r u" [06]="e i ," [08]="o ." [09]="p" [11]="t")
+    local -A reviews=([07]="d f j k s l a ů g h r u e i ," [10]="d f j k s l a ů g h r u e i , o . p")
+    local nn body k
+    for nn in 01 02 03 04 05 06 07 08 09 10 11; do
+        body="Lekce $nn"
+        for k in ${keys[$nn]:-}; do body+="|$(group_line "$k" 7)"; done
+        for k in ${reviews[$nn]:-}; do body+="|$(group_line "$k" 2)"; done
+        [[ -v over[$nn] ]] && body=${over[$nn]}
+        printf '%s=%s\n' "$nn" "$body"
+    done
+}
+practice_case() {
+    local desc=$1 regex=$2 o
+    shift 2
+    local -A over=()
+    for o in "$@"; do over[${o%%=*}]=${o#*=}; done
+    ALLOW="ddd jjj kkk sss lll aaa ůůů ggg gg hhh rrr uuu eee iii ooo ttt" reset
+    mapfile -t lessons < <(practised)
+    fixture ZEKOCA 1 11 "${lessons[@]}"
+    out=$(NO_PRACTICE= gen --only ZEKOCA)
+    rc=$?
+    if [[ -z $regex ]]; then
+        [[ $rc -eq 0 ]] || fail "$desc: refused: $out"
+    elif [[ $rc -ne 1 ]] || ! grep -qE -- "$regex" <<<"$out"; then
+        fail "$desc: exit status $rc, no message matching /$regex/ in: $out"
+    fi
+}
+practice_case "every key practised enough" ""
+practice_case "new key 19 times" "04: new key 'g' 19 times, at least 20" \
+    "04=H|$(group_line g 5)|gg gg|$(group_line h 7)"
+practice_case "new comma 19 times" "06: new key ',' 19 times, at least 20" \
+    "06=H|$(group_line e 7)|$(group_line i 7)|$(group_line , 6)|,"
+practice_case "reviewed key 5 times" "07: reviewed key 'g' 5 times, at least 6" \
+    "07=H|$(group_line d 2)|$(group_line f 2)|$(group_line j 2)|$(group_line k 2)|$(group_line s 2)|$(group_line l 2)|$(group_line a 2)|$(group_line ů 2)|ggg gg|$(group_line h 2)|$(group_line r 2)|$(group_line u 2)|$(group_line e 2)|$(group_line i 2)|$(group_line , 2)"
+
+# Capitals need fewer: three of each plain one, five of each accented one.
+# The other lessons of this file fall short; only the named keys matter.
+expect_silent() {
+    local desc=$1 regex=$2 out
+    shift 2
+    out=$(gen "$@")
+    grep -qE -- "$regex" <<<"$out" && fail "$desc: unexpected message /$regex/ in: $out"
+}
+NO_PRACTICE=
+ALLOW="jjj kkk qq qqq áááá ůůůůů" reset
+fixture ZEKOCC 23 44 "26=H|QQ" "42=H|ÁÁÁÁ ŮŮŮŮŮ"
+expect_fault "capital twice" "26: new key 'Q' 2 times, at least 3" --only ZEKOCC
+expect_fault "accented capital 4 times" "42: new key 'Á' 4 times, at least 5" --only ZEKOCC
+expect_silent "accented capital 5 times" "'Ů' [0-9]+ times" --only ZEKOCC
+ALLOW="jjj kkk qq qqq áááá ůůůůů" reset
+fixture ZEKOCC 23 44 "26=H|QQQ"
+expect_silent "capital 3 times" "'Q' [0-9]+ times" --only ZEKOCC
+# The shared file teaches capital Y and Z together in lesson 27, for both
+# keyboards; lesson 30 reviews only ř and á.
+expect_fault "Y and Z due in 27" "27: new key 'Y' 0 times" --only ZEKOCC
+expect_fault "Z due in 27" "27: new key 'Z' 0 times" --only ZEKOCC
+expect_silent "no Y in 26" "26: new key 'Y'" --only ZEKOCC
+expect_fault "review of ř" "30: reviewed key 'ř' 0 times, at least 6" --only ZEKOCC
+expect_silent "review of ř and á only" "30: reviewed key '[^řá]" --only ZEKOCC
+reset
+fixture ZEKOCBY 12 22
+expect_fault "QWERTY 12 teaches z" "12: new key 'z' 0 times" --only ZEKOCBY
+expect_fault "QWERTY 15 reviews z" "15: reviewed key 'z' 0 times" --only ZEKOCBY
+NO_PRACTICE=--no-practice
 
 if [[ $failures -ne 0 ]]; then
     echo "$failures case(s) failed"

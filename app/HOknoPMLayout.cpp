@@ -26,6 +26,7 @@ bool TFormHOknoPM::JeMaximalizovano() const {
 }
 
 void TFormHOknoPM::UpravRozvrzeni() {
+  PaintBoxType->SetCaretShown(OptionsRec.Caret);
   if (VRozvrzeni || !PaintBoxType->Measured()) return;
   VRozvrzeni = true;
   struct Guard {
