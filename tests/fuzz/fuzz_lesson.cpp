@@ -1,7 +1,6 @@
 // The lesson data file reader on any bytes: the first byte chooses the lesson
 // (1..44) and the keyboard variant, the rest is the file that holds it.
 #include "FuzzFile.h"
-#include "lessons/ErrInst.h"
 #include "lessons/Lekce.h"
 #include "lessons/Limits.h"
 #include "platform/ProgramDir.h"
@@ -14,7 +13,7 @@ const char* FileOf(int cislo, bool qwertz) {
   return "ZEKOCC.DAT";
 }
 
-// A text that was loaded before: a failed load must leave it or empty the store.
+// A text that was loaded before: a failed load must leave it as it was.
 void LoadPrevious(LEKCE& l) {
   l.Vymaz();
   l.UvodniRadek = "predchozi";
@@ -31,7 +30,6 @@ void LoadPrevious(LEKCE& l) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   static bool ready = [] {
-    SetProblemHook([](bool, const QString&) {});
     SetProgramDirForTests(FuzzDir());
     return true;
   }();
@@ -45,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   LEKCE l;
   LoadPrevious(l);
-  if (l.NactiLekci(cislo, qwertz)) {
+  const Nacteni n = l.NactiLekci(cislo, qwertz);
+  if (n) {
     FUZZ_CHECK(!l.Radky.empty());
     int32_t soucet = 0;
     for (const std::string& r : l.Radky) {
@@ -63,10 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (bool ok = l.PrvniRadek(radek); ok; ok = l.DalsiRadek(radek)) ++kroku;
     FUZZ_CHECK(kroku == static_cast<int>(l.Radky.size()));
   } else {
-    const bool unchanged = l.Radky.size() == 2 && l.CisloAkt == 7 && l.CisloRadku == 2;
-    const bool emptied = l.Radky.empty() && l.CisloAkt == 0 && l.CisloRadku == 0 && l.UhozuVLekci == 0;
-    FUZZ_CHECK(unchanged || emptied);
-    FUZZ_CHECK(l.Cislo == 7 && l.QWERTZ);
+    // A failure says why and leaves the text in progress as it was.
+    FUZZ_CHECK(n.hlaseni && !n.hlaseni->text.isEmpty());
+    FUZZ_CHECK(l.Radky == std::vector<std::string>({"aaa", "bbb"}) && l.UvodniRadek == "predchozi");
+    FUZZ_CHECK(l.CisloAkt == 7 && l.CisloRadku == 2 && l.UhozuVLekci == 8 && l.Cislo == 7 && l.QWERTZ);
   }
   return 0;
 }

@@ -1,16 +1,10 @@
 // The own text file reader on any bytes: Windows-1250, UTF-8 and whatever
 // else a learner may choose in the open dialog.
 #include "FuzzFile.h"
-#include "lessons/ErrInst.h"
 #include "lessons/Lekce.h"
 #include "lessons/Limits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static bool ready = [] {
-    SetProblemHook([](bool, const QString&) {});
-    return true;
-  }();
-  (void)ready;
   const QString path = WriteFuzzFile(QStringLiteral("vlastni.txt"), data, size);
 
   LEKCE l;
@@ -19,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   l.CisloAkt = 3;
   l.Cislo = 3;
   l.CisloRadku = 1;
-  if (l.NactiSoubor(path)) {
+  const Nacteni n = l.NactiSoubor(path);
+  if (n) {
     FUZZ_CHECK(!l.Radky.empty());
     int32_t soucet = 0;
     for (const std::string& r : l.Radky) {
@@ -32,9 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(l.CisloAkt == -1 && l.AktSoubor == path && l.UzivSoubor == path);
     FUZZ_CHECK(l.Cislo == 3 && l.CisloRadku == 0);
   } else {
-    const bool unchanged = l.Radky.size() == 1 && l.CisloAkt == 3 && l.CisloRadku == 1;
-    const bool emptied = l.Radky.empty() && l.CisloAkt == 0 && l.CisloRadku == 0 && l.UhozuVLekci == 0;
-    FUZZ_CHECK(unchanged || emptied);
+    // A failure says why and leaves the text in progress as it was.
+    FUZZ_CHECK(n.hlaseni && !n.hlaseni->text.isEmpty());
+    FUZZ_CHECK(l.Radky == std::vector<std::string>({"aaa"}) && l.CisloAkt == 3 && l.CisloRadku == 1);
+    FUZZ_CHECK(l.UhozuVLekci == 4 && l.Cislo == 3);
   }
   return 0;
 }
