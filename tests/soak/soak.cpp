@@ -32,6 +32,20 @@
 
 namespace {
 
+// AddressSanitizer holds freed memory in quarantine, so the resident size
+// says nothing about leaks there; that build finds leaks by itself.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryIsMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryIsMeasurable = false;
+#else
+constexpr bool kMemoryIsMeasurable = true;
+#endif
+#else
+constexpr bool kMemoryIsMeasurable = true;
+#endif
+
 long ResidentKiB() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -229,6 +243,6 @@ int main(int argc, char** argv) {
       keys, seconds, counted, maxLine, closer.shown, rssStart, rssAt10k, rssEnd);
   // The random keys must have exercised the drill, not bounced off a stopped window.
   if (keys >= 20000 && (counted < keys / 4 || closer.shown == 0)) Fail(keys, "the keys hardly reached the drill");
-  if (keys >= 20000 && rssEnd - rssAt10k >= 2048) Fail(keys, "resident memory grew by 2 MB or more after key 10000");
+  if (kMemoryIsMeasurable && keys >= 20000 && rssEnd - rssAt10k >= 2048) Fail(keys, "resident memory grew by 2 MB or more after key 10000");
   return 0;
 }
