@@ -79,7 +79,7 @@ case "$what" in
       work=build-asan/fuzz-corpus/$target
       mkdir -p "$work"
       echo "== fuzz_$target for $seconds s"
-      build-asan/fuzz_$target -max_total_time="$seconds" -max_len=4096 -timeout=30 -rss_limit_mb=2048 \
+      build-asan/tests/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 -timeout=30 -rss_limit_mb=2048 \
         -artifact_prefix=build-asan/fuzz-crashes/"$target"- -print_final_stats=1 \
         "$work" tests/fuzz/corpus/"$target"
     done
