@@ -1,8 +1,12 @@
 #include "lessons/Lekce.h"
 
 #include "lessons/Limits.h"
+#include "lessons/OwnText.h"
 #include "lessons/TextReader.h"
+#include "platform/Cp1250.h"
 #include "platform/ProgramDir.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 #include <utility>
@@ -24,11 +28,8 @@ int32_t SoucetUhozu(const std::vector<std::string>& radky) {
   return soucet;
 }
 
-void ZkratNaMax(std::string& radek, bool* zkraceno = nullptr) {
-  if (radek.size() > static_cast<std::size_t>(MaxZnakuRadku)) {
-    radek.resize(MaxZnakuRadku);
-    if (zkraceno) *zkraceno = true;
-  }
+void ZkratNaMax(std::string& radek) {
+  if (radek.size() > static_cast<std::size_t>(MaxZnakuRadku)) radek.resize(MaxZnakuRadku);
 }
 
 Nacteni Chyba(const QString& text) { return {false, Hlaseni{Hlaseni::Druh::Chyba, text}}; }
@@ -60,16 +61,13 @@ void LEKCE::Vymaz() {
 Nacteni LEKCE::NactiLekci(int cislo, bool qwertz) {
   const QString plneJmeno = ProgramDir() + QString::fromLatin1(SouborLekci(cislo, qwertz));
   std::string obsah;
-  switch (textreader::NactiObsah(plneJmeno, obsah)) {
-    case textreader::Otevreni::Chybi:
-      return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: ") +
-                   plneJmeno);
-    case textreader::Otevreni::Nelze:
-      return Chyba(QStringLiteral("Nemohu otevřít soubor lekcí: ") + plneJmeno +
-                   QStringLiteral(" Windows zablokovaly přístup k němu. Zkuste restartovat program, eventuálně "
-                                  "Windows, popřípadně obnovit instalaci tohoto programu."));
-    case textreader::Otevreni::Ok: break;
-  }
+  const textreader::CteniSouboru cteni = textreader::NactiObsah(plneJmeno, obsah);
+  if (cteni.vysledek == textreader::Otevreni::Chybi)
+    return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: ") +
+                 plneJmeno);
+  if (cteni.vysledek != textreader::Otevreni::Ok)
+    return Chyba(QStringLiteral("Nemohu otevřít soubor lekcí: ") + plneJmeno + QLatin1Char(' ') +
+                 textreader::Duvod(cteni) + QStringLiteral(" Zkuste obnovit instalaci tohoto programu."));
 
   char znacka[32];
   std::snprintf(znacka, sizeof znacka, "$LEKCE:%02d", cislo);
@@ -88,13 +86,13 @@ Nacteni LEKCE::NactiLekci(int cislo, bool qwertz) {
                  QString::number(cislo));
 
   ctec.CtiRadek(radek);
-  textreader::OrizniKonec(radek);
+  textreader::UpravRadek(radek);
   std::string nadpis = radek;  // the heading is kept whole
   std::vector<std::string> radky;
   for (;;) {
     ctec.CtiRadek(radek);
     if (radek.starts_with("$LEKCE:")) break;
-    textreader::OrizniKonec(radek);
+    textreader::UpravRadek(radek);
     ZkratNaMax(radek);
     if (radek.empty()) break;
     radky.push_back(radek);
@@ -113,50 +111,31 @@ Nacteni LEKCE::NactiLekci(int cislo, bool qwertz) {
 
 Nacteni LEKCE::NactiSoubor(const QString& jmeno) {
   std::string obsah;
-  if (textreader::NactiObsah(jmeno, obsah) != textreader::Otevreni::Ok)
-    return Chyba(
-        QStringLiteral("Nemohu otevřít soubor: ") + jmeno +
-        QStringLiteral(" Windows zablokovaly přístup k němu. Zkuste restartovat program, eventuálně Windows."));
-  // A file saved as UTF-8 is turned into Windows-1250 before the line
-  // rules, so that pieces and cuts count the bytes the program keeps.
-  bool nahrazeno = false;
-  if (auto utf8 = textreader::Utf8NaCp1250(obsah)) {
-    obsah = std::move(utf8->bajty);
-    nahrazeno = utf8->nahrazeno;
-  }
+  const textreader::CteniSouboru cteni = textreader::NactiObsah(jmeno, obsah);
+  if (cteni.vysledek != textreader::Otevreni::Ok)
+    return Chyba(QStringLiteral("Nemohu otevřít soubor: ") + jmeno + QLatin1Char(' ') + textreader::Duvod(cteni));
+  textreader::VlastniText text =
+      textreader::CtiVlastniText(std::move(obsah), cp1250::FromQString(QFileInfo(jmeno).fileName()));
+  if (text.binarni)
+    return Chyba(QStringLiteral("Nemohu použít soubor: ") + jmeno +
+                 QStringLiteral(" Není to textový soubor, ale asi program, obrázek nebo jiná binární data."));
+  if (text.radky.empty())
+    return {false, Hlaseni{Hlaseni::Druh::Info, QStringLiteral("Nenalezeny žádné řádky s textem!")}};
 
-  textreader::CtecRadku ctec(obsah);
-  std::string radek;
-  ctec.CtiRadek(radek);
-  textreader::OrizniKonec(radek);
-  std::string nadpis = radek;  // the heading is kept whole
-  std::vector<std::string> radky;
-  bool zkraceno = false;
-  bool preskoceno = false;
-  for (;;) {
-    if (!ctec.CtiRadek(radek)) break;
-    textreader::OrizniKonec(radek);
-    ZkratNaMax(radek, &zkraceno);
-    if (radek.empty()) {
-      preskoceno = true;
-      continue;
-    }
-    radky.push_back(radek);
-    if (ctec.Konec()) break;
-  }
-  if (radky.empty()) return {false, Hlaseni{Hlaseni::Druh::Info, QStringLiteral("Nenalezeny žádné řádky s textem!")}};
-
-  Prevezmi(std::move(nadpis), std::move(radky));
+  Prevezmi(std::move(text.nadpis), std::move(text.radky));
   CisloAkt = -1;
   UzivSoubor = jmeno;
   AktSoubor = jmeno;
 
   QString zprava;
-  if (zkraceno)
-    zprava =
-        QStringLiteral("Řádky delší než ") + QString::number(MaxZnakuRadku) + QStringLiteral(" znaků jsou zkrácené. ");
-  if (preskoceno) zprava += QStringLiteral("Prázdné řádky byly přeskočené. ");
-  if (nahrazeno) zprava += QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly nahrazeny otazníkem. ");
+  if (text.rozdeleno) zprava = QStringLiteral("Dlouhé řádky byly rozděleny. ");
+  if (text.preskoceno) zprava += QStringLiteral("Prázdné řádky byly přeskočené. ");
+  if (text.typografie)
+    zprava += QStringLiteral(
+        "Typografické uvozovky, pomlčky, trojtečky a pevné mezery byly nahrazeny znaky "
+        "z klávesnice. ");
+  if (text.neplatne) zprava += QStringLiteral("Chybné bajty v kódování UTF-8 byly nahrazeny otazníkem. ");
+  if (text.nahrazeno) zprava += QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly nahrazeny otazníkem. ");
   if (zprava.isEmpty()) return {true, std::nullopt};
   zprava += QStringLiteral("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v HELPu.");
   return {true, Hlaseni{Hlaseni::Druh::Info, zprava}};

@@ -19,7 +19,10 @@ TOpenDialogFile::TOpenDialogFile(QWidget* parent) : QFileDialog(parent, QStringL
   setOption(QFileDialog::ReadOnly, true);
   setFileMode(QFileDialog::ExistingFile);
   setAcceptMode(QFileDialog::AcceptOpen);
-  setNameFilters({QStringLiteral("Text (*.txt)"), QStringLiteral("Všechny soubory (*.*)")});
+  // The pattern is the last bracket of a filter and only the text before it
+  // is shown: "*.*" would hide the many files whose names have no dot.
+  setOption(QFileDialog::HideNameFilterDetails, true);
+  setNameFilters({QStringLiteral("Text (*.txt) (*.txt)"), QStringLiteral("Všechny soubory (*.*) (*)")});
   setSizeGripEnabled(true);
   setProxyModel(new CzechFileColumns(this));
   setViewMode(QFileDialog::Detail);

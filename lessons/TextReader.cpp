@@ -1,22 +1,98 @@
 #include "lessons/TextReader.h"
 
-#include "platform/Cp1250.h"
-
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 namespace textreader {
 
-Otevreni NactiObsah(const QString& cesta, std::string& obsah) {
-  if (!QFileInfo::exists(cesta)) return Otevreni::Chybi;
-  QFile soubor(cesta);
-  if (!soubor.open(QIODevice::ReadOnly)) return Otevreni::Nelze;
-  const QByteArray data = soubor.readAll();
-  if (soubor.error() != QFileDevice::NoError) return Otevreni::Nelze;
-  obsah.assign(data.constData(), static_cast<std::size_t>(data.size()));
-  return Otevreni::Ok;
+namespace {
+
+CteniSouboru Chyba(int cislo) {
+  switch (cislo) {
+    case ENOENT:
+    case ENOTDIR: return {Otevreni::Chybi, cislo};
+    case EACCES:
+    case EPERM: return {Otevreni::BezPrava, cislo};
+    case EISDIR: return {Otevreni::Slozka, cislo};
+    default: return {Otevreni::ChybaCteni, cislo};
+  }
+}
+
+CteniSouboru Druh(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return {Otevreni::Slozka, 0};
+  if (!S_ISREG(st.st_mode)) return {Otevreni::NeniSoubor, 0};
+  if (static_cast<std::uintmax_t>(st.st_size) > MaxVelikostSouboru) return {Otevreni::PrilisVelky, 0};
+  return {};
+}
+
+// Reads to the end, but never past the limit: files such as those of /proc
+// tell no size, and a file may grow while it is read.
+CteniSouboru CtiVse(int fd, std::size_t velikost, std::string& obsah) {
+  obsah.resize(std::min(std::max<std::size_t>(velikost + 1, 4096), MaxVelikostSouboru + 1));
+  std::size_t precteno = 0;
+  for (;;) {
+    if (precteno == obsah.size()) {
+      if (obsah.size() > MaxVelikostSouboru) return {Otevreni::PrilisVelky, 0};
+      obsah.resize(std::min(obsah.size() * 2, MaxVelikostSouboru + 1));
+    }
+    const ssize_t n = ::read(fd, obsah.data() + precteno, obsah.size() - precteno);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Chyba(errno);
+    if (n == 0) break;
+    precteno += static_cast<std::size_t>(n);
+  }
+  obsah.resize(precteno);
+  return {};
+}
+
+}  // namespace
+
+CteniSouboru NactiObsah(const QString& cesta, std::string& obsah) {
+  obsah.clear();
+  const QByteArray jmeno = QFile::encodeName(cesta);
+  // The kind is checked before opening, so that opening a pipe or a device
+  // neither blocks nor starts anything; and once more on what was opened.
+  struct stat st;
+  if (::stat(jmeno.constData(), &st) != 0) return Chyba(errno);
+  if (CteniSouboru druh = Druh(st); druh.vysledek != Otevreni::Ok) return druh;
+  const int fd = ::open(jmeno.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return Chyba(errno);
+  CteniSouboru vysledek;
+  if (::fstat(fd, &st) != 0) {
+    vysledek = Chyba(errno);
+  } else {
+    vysledek = Druh(st);
+    if (vysledek.vysledek == Otevreni::Ok) vysledek = CtiVse(fd, static_cast<std::size_t>(st.st_size), obsah);
+  }
+  ::close(fd);
+  if (vysledek.vysledek != Otevreni::Ok) {
+    obsah.clear();
+    obsah.shrink_to_fit();
+  }
+  return vysledek;
+}
+
+QString Duvod(const CteniSouboru& cteni) {
+  switch (cteni.vysledek) {
+    case Otevreni::Ok: return {};
+    case Otevreni::Chybi: return QStringLiteral("Soubor neexistuje.");
+    case Otevreni::BezPrava: return QStringLiteral("Nemáte právo ho číst.");
+    case Otevreni::Slozka: return QStringLiteral("Je to složka, ne soubor.");
+    case Otevreni::NeniSoubor: return QStringLiteral("Není to obyčejný soubor, ale zařízení nebo roura.");
+    case Otevreni::PrilisVelky:
+      return QStringLiteral("Je větší než %1 MB, což je nejvíc, co program načte.").arg(MaxVelikostSouboru >> 20);
+    case Otevreni::ChybaCteni:
+      return QStringLiteral("Při čtení došlo k chybě: %1.").arg(QString::fromLocal8Bit(std::strerror(cteni.chyba)));
+  }
+  return {};
 }
 
 std::string TextovyRezim(std::string_view obsah) {
@@ -31,6 +107,11 @@ std::string TextovyRezim(std::string_view obsah) {
 
 void OrizniKonec(std::string& radek) {
   while (!radek.empty() && static_cast<unsigned char>(radek.back()) < 32) radek.pop_back();
+}
+
+void UpravRadek(std::string& radek) {
+  OrizniKonec(radek);
+  if (radek.find('\t') != std::string::npos) std::replace(radek.begin(), radek.end(), '\t', ' ');
 }
 
 CtecRadku::CtecRadku(std::string_view obsah) : text_(TextovyRezim(obsah)) {}
@@ -50,99 +131,10 @@ bool CtecRadku::CtiRadek(std::string& radek) {
     }
     const char c = text_[pozice_++];
     radek.push_back(c);
-    if (c == '\n') break;
+    if (c == '\n') return true;
   }
+  if (radek.size() == DelkaKusu && pozice_ < text_.size() && text_[pozice_] == '\n') radek.push_back(text_[pozice_++]);
   return true;
-}
-
-bool JePlatneUtf8(std::string_view bajty) {
-  std::size_t i = 0;
-  const std::size_t n = bajty.size();
-  auto pokracovani = [&](std::size_t k) { return k < n && (static_cast<unsigned char>(bajty[k]) & 0xC0) == 0x80; };
-  while (i < n) {
-    const unsigned char b = static_cast<unsigned char>(bajty[i]);
-    std::size_t delka;
-    char32_t znak;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      delka = 2;
-      znak = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      delka = 3;
-      znak = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      delka = 4;
-      znak = b & 0x07;
-    } else {
-      return false;  // a continuation byte without a lead, C0/C1, F5..FF
-    }
-    for (std::size_t k = 1; k < delka; ++k) {
-      if (!pokracovani(i + k)) return false;
-      znak = (znak << 6) | (static_cast<unsigned char>(bajty[i + k]) & 0x3F);
-    }
-    if (delka == 3 && znak < 0x800) return false;  // overlong
-    if (delka == 4 && (znak < 0x10000 || znak > 0x10FFFF)) return false;
-    if (znak >= 0xD800 && znak <= 0xDFFF) return false;  // surrogate
-    i += delka;
-  }
-  return true;
-}
-
-namespace {
-
-// What the keyboard types in place of the typographic characters that word
-// processors put into a text.
-QString ProstaTypografie(const QString& text) {
-  QString vysledek;
-  vysledek.reserve(text.size());
-  for (QChar c : text) {
-    switch (c.unicode()) {
-      case 0x201E:  // „
-      case 0x201C:  // “
-      case 0x201D:  // ”
-      case 0x00AB:  // «
-      case 0x00BB:  // »
-        vysledek += QLatin1Char('"');
-        break;
-      case 0x201A:  // ‚
-      case 0x2018:  // ‘
-      case 0x2019:  // ’
-        vysledek += QLatin1Char('\'');
-        break;
-      case 0x2013:  // en dash
-      case 0x2014:  // em dash
-        vysledek += QLatin1Char('-');
-        break;
-      case 0x2026:  // …
-        vysledek += QLatin1String("...");
-        break;
-      case 0x00A0:  // no-break space
-      case 0x202F:  // narrow no-break space
-        vysledek += QLatin1Char(' ');
-        break;
-      default: vysledek += c;
-    }
-  }
-  return vysledek;
-}
-
-}  // namespace
-
-std::optional<Utf8Text> Utf8NaCp1250(std::string_view obsah) {
-  // Plain ASCII reads the same either way; a byte-order mark is above 127.
-  const bool vysoky =
-      std::any_of(obsah.begin(), obsah.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
-  if (!vysoky || !JePlatneUtf8(obsah)) return std::nullopt;
-  constexpr std::string_view bom = "\xEF\xBB\xBF";
-  if (obsah.starts_with(bom)) obsah.remove_prefix(bom.size());
-
-  const QString text =
-      QString::fromUtf8(obsah.data(), static_cast<qsizetype>(obsah.size())).normalized(QString::NormalizationForm_C);
-  Utf8Text vysledek;
-  vysledek.bajty = cp1250::FromQString(ProstaTypografie(text), '?', &vysledek.nahrazeno);
-  return vysledek;
 }
 
 }  // namespace textreader

@@ -2,7 +2,6 @@
 #include <QString>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,31 +10,50 @@
 // loads. Text is Windows-1250 bytes throughout.
 namespace textreader {
 
-// The longest piece one read returns, its line end included. A physical
+// The longest piece one read returns, its line end not counted. A physical
 // line longer than that comes back as several lines.
 constexpr std::size_t DelkaKusu = 254;
 
 // Byte 26 (Ctrl-Z) ends a text file, as old editors wrote it.
 constexpr char KonecSouboru = 26;
 
-enum class Otevreni { Ok, Chybi, Nelze };
+// Nothing longer is read: no text for typing comes near it, and a device
+// or a huge file must not fill the memory.
+constexpr std::size_t MaxVelikostSouboru = std::size_t{64} << 20;
 
-// Reads the whole file into `obsah`. Chybi when no file of that name exists,
-// Nelze when it exists but cannot be opened or read (a folder, no rights).
-Otevreni NactiObsah(const QString& cesta, std::string& obsah);
+// Why a file could not be read.
+enum class Otevreni { Ok, Chybi, BezPrava, Slozka, NeniSoubor, PrilisVelky, ChybaCteni };
+
+struct CteniSouboru {
+  Otevreni vysledek = Otevreni::Ok;
+  int chyba = 0;  // the system's error number of ChybaCteni
+};
+
+// Reads the whole of a regular file into `obsah`, at most
+// MaxVelikostSouboru bytes. Devices, pipes and folders are refused without
+// being read, so that a pipe cannot block the program.
+CteniSouboru NactiObsah(const QString& cesta, std::string& obsah);
+
+// The reason of a failed read as a Czech sentence for the learner.
+QString Duvod(const CteniSouboru& cteni);
 
 // Text mode: every CR byte is dropped wherever it stands and the text ends
 // at the first Ctrl-Z.
 std::string TextovyRezim(std::string_view obsah);
 
 // Drops every byte below 32 at the end of the line (the line end, trailing
-// tabs); spaces and bytes from 32 upwards stay.
+// tabs); spaces and all bytes from 32 upwards stay.
 void OrizniKonec(std::string& radek);
+
+// What every line read goes through: OrizniKonec, then each tab inside the
+// line becomes one space, since Tab is not a key the learner types.
+void UpravRadek(std::string& radek);
 
 // Reads a text in text mode line by line, in pieces of at most DelkaKusu
 // bytes, with the end-of-file flag the loaders test:
 //  - a piece ends after its LF, or when it holds DelkaKusu bytes, or at the
-//    end of the text;
+//    end of the text; a LF right after a full piece is that piece's line
+//    end, not an empty line of its own;
 //  - the flag is set by the read that runs into the end of the text, so a
 //    last line without a line end is returned with the flag already set,
 //    while after a last line with its LF the flag is set only by the next
@@ -54,22 +72,5 @@ class CtecRadku {
   std::size_t pozice_ = 0;
   bool konec_ = false;
 };
-
-// Whether the bytes are well-formed UTF-8: no stray or missing continuation
-// bytes, no overlong forms, no surrogates, nothing above U+10FFFF.
-bool JePlatneUtf8(std::string_view bajty);
-
-struct Utf8Text {
-  std::string bajty;       // the text in Windows-1250
-  bool nahrazeno = false;  // some character had no Windows-1250 form
-};
-
-// An own text file saved as UTF-8 is brought to what the keyboard types:
-// when the bytes are valid UTF-8 and hold a byte above 127 or start with the
-// byte-order mark (which is dropped), the text is composed to normal form C,
-// typographic quotes, dashes, the ellipsis and no-break spaces become their
-// plain forms, and the rest is converted to Windows-1250 with "?" for what it
-// lacks. Any other content is Windows-1250 already: nothing is returned.
-std::optional<Utf8Text> Utf8NaCp1250(std::string_view obsah);
 
 }  // namespace textreader

@@ -59,6 +59,7 @@ class CommandsTest : public ::testing::Test {
     w_ = std::make_unique<TFormHOknoPM>();
     OptionsRec.ErrorBeep = false;
     OptionsRec.AutoStop = false;
+    OptionsRec.CloseQuery = 0;  // Ctrl+Q and the report close without asking
     w_->show();
     QApplication::setActiveWindow(w_.get());
     QApplication::processEvents();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
 #include <QSplitter>
@@ -100,4 +102,23 @@ TEST(OpenDialogTest, ColumnsAreCzechAndWholeAtTheirDefaultSize) {
   auto* sidebar = qobject_cast<QListView*>(splitter->widget(0));
   ASSERT_NE(sidebar, nullptr);
   EXPECT_GE(sidebar->viewport()->width(), sidebar->sizeHintForColumn(0));
+}
+
+// "All files" lists the many files whose names have no dot, under the label
+// the learner knows.
+TEST(OpenDialogTest, AllFilesFilterListsFilesWithoutADot) {
+  TOpenDialogFile dialog(nullptr);
+  QComboBox* typy = nullptr;
+  for (QComboBox* c : dialog.findChildren<QComboBox*>())
+    if (c->findText(QStringLiteral("Text (*.txt)")) >= 0) typy = c;
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  ASSERT_NE(typy, nullptr);
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(typy->count(), 2);
+  EXPECT_EQ(typy->itemText(0), QStringLiteral("Text (*.txt)"));
+  EXPECT_EQ(typy->itemText(1), QStringLiteral("Všechny soubory (*.*)"));
+  EXPECT_EQ(model->nameFilters(), QStringList{QStringLiteral("*.txt")});
+  typy->setCurrentIndex(1);  // as the learner picks it
+  emit typy->activated(1);
+  EXPECT_EQ(model->nameFilters(), QStringList{QStringLiteral("*")});
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/OptionsRecord.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,21 +21,6 @@ class OptionsDialogTest : public ::testing::Test {
   void TearDown() override { OptionsRec = saved_; }
   TOptionsRec saved_;
 };
-
-TOptionsRec Record(int charSpace, int errRep, int errIsRep, int speedScale, int sound, int closeQuery, bool flags) {
-  TOptionsRec r;
-  r.CharSpace = charSpace;
-  r.ErrRep = errRep;
-  r.ErrIsRep = errIsRep;
-  r.SpeedScale = speedScale;
-  r.Sound = sound;
-  r.CloseQuery = closeQuery;
-  r.ErrorBeep = r.Caret = r.Speed = r.AutoStop = flags;
-  r.MoveOnError = !flags;
-  r.IsMaximized = flags;
-  return r;
-}
-
 }  // namespace
 
 // Showing changes nothing; saving at once gives the record back.

@@ -1,25 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "tests/OptionsRecord.h"
+
 #include "settings/Options.h"
 #include "settings/OptionsDialogRules.h"
-
-namespace {
-
-TOptionsRec Record(int charSpace, int errRep, int errIsRep, int speedScale, int sound, int closeQuery, bool flags) {
-  TOptionsRec r;
-  r.CharSpace = charSpace;
-  r.ErrRep = errRep;
-  r.ErrIsRep = errIsRep;
-  r.SpeedScale = speedScale;
-  r.Sound = sound;
-  r.CloseQuery = closeQuery;
-  r.ErrorBeep = r.Caret = r.Speed = r.AutoStop = flags;
-  r.MoveOnError = !flags;
-  r.IsMaximized = flags;
-  return r;
-}
-
-}  // namespace
 
 // What the options dialog shows, stored back unchanged, gives the record
 // back for every value the dialog can show; a value it cannot show comes

@@ -1,5 +1,6 @@
 #include "lessons/Lekce.h"
 #include "lessons/Limits.h"
+#include "lessons/TextEncoding.h"
 #include "lessons/TextReader.h"
 #include "platform/Cp1250.h"
 #include "platform/ProgramDir.h"
@@ -9,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -35,9 +39,29 @@ struct Zprava {
 void PrintTo(const Zprava& z, std::ostream* os) { *os << (z.jeChyba ? "problem: " : "info: ") << z.text.toStdString(); }
 
 const QString kRadaNaKonci = U("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v HELPu.");
-const QString kZkraceno = U("Řádky delší než 69 znaků jsou zkrácené. ");
+const QString kRozdeleno = U("Dlouhé řádky byly rozděleny. ");
 const QString kPreskoceno = U("Prázdné řádky byly přeskočené. ");
 const QString kNahrazeno = U("Znaky, které kódování Windows-1250 nezná, byly nahrazeny otazníkem. ");
+const QString kTypografie =
+    U("Typografické uvozovky, pomlčky, trojtečky a pevné mezery byly nahrazeny znaky z klávesnice. ");
+const QString kNeplatne = U("Chybné bajty v kódování UTF-8 byly nahrazeny otazníkem. ");
+
+// A text cut into pieces of `n`: how a word longer than a line is broken.
+std::vector<std::string> PoKusech(const std::string& s, std::size_t n) {
+  std::vector<std::string> kusy;
+  for (std::size_t i = 0; i < s.size(); i += n) kusy.push_back(s.substr(i, n));
+  return kusy;
+}
+
+std::string Utf16(const char* utf8, bool le) {
+  std::string b = le ? "\xff\xfe" : "\xfe\xff";
+  for (QChar c : QString::fromUtf8(utf8)) {
+    const char16_t u = c.unicode();
+    const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+    b += le ? std::string{lo, hi} : std::string{hi, lo};
+  }
+  return b;
+}
 
 // Every member, so that "unchanged" can be checked in one go.
 void OcekavejStejne(const LEKCE& a, const LEKCE& b) {
@@ -154,10 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
         KusyPripad{"CtrlZAfterLineEnd", std::string("ab\n\x1a") + "ef\n", {{"ab\n", false}}},
         KusyPripad{
             "Line300", Krat(254, 'a') + Krat(46, 'b') + "\n", {{Krat(254, 'a'), false}, {Krat(46, 'b') + "\n", false}}},
-        // The line end is part of the piece: 253 characters and LF fit, 254
-        // do not, and the LF left over comes back as an empty line.
+        // The line end does not count towards a piece: a line of 254 is one
+        // piece with its LF, not a piece and an empty line.
         KusyPripad{"Line253", Krat(253, 'a') + "\n", {{Krat(253, 'a') + "\n", false}}},
-        KusyPripad{"Line254", Krat(254, 'a') + "\nb", {{Krat(254, 'a'), false}, {"\n", false}, {"b", true}}},
+        KusyPripad{"Line254", Krat(254, 'a') + "\nb", {{Krat(254, 'a') + "\n", false}, {"b", true}}},
+        KusyPripad{"Line254AtTheEnd", Krat(254, 'a') + "\n", {{Krat(254, 'a') + "\n", false}}},
+        KusyPripad{"Line255", Krat(255, 'a') + "\n", {{Krat(254, 'a'), false}, {"a\n", false}}},
         // A full piece stops reading, so the flag waits for the next read.
         KusyPripad{"FullPieceAtTheEnd", Krat(254, 'a'), {{Krat(254, 'a'), false}}},
         KusyPripad{"PiecesCountedWithoutCr",
@@ -214,63 +240,6 @@ TEST(ReaderUtf8, ValidityCheck) {
   for (const auto& [bajty, platne] : pripady)
     EXPECT_EQ(textreader::JePlatneUtf8(bajty), platne) << testing::PrintToString(bajty);
 }
-
-struct Utf8Pripad {
-  const char* nazev;
-  std::string vstup;
-  std::optional<std::string> vystup;  // nothing: not taken as UTF-8
-  bool nahrazeno;
-};
-
-void PrintTo(const Utf8Pripad& p, std::ostream* os) { *os << p.nazev; }
-
-class ReaderUtf8Prevod : public ::testing::TestWithParam<Utf8Pripad> {};
-
-TEST_P(ReaderUtf8Prevod, ConvertsToWhatTheKeyboardTypes) {
-  const Utf8Pripad& p = GetParam();
-  const auto v = textreader::Utf8NaCp1250(p.vstup);
-  ASSERT_EQ(v.has_value(), p.vystup.has_value());
-  if (!v) return;
-  EXPECT_EQ(v->bajty, *p.vystup);
-  EXPECT_EQ(v->nahrazeno, p.nahrazeno);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Reader, ReaderUtf8Prevod,
-    ::testing::Values(Utf8Pripad{"AsciiOnlyIsLeftAlone", "abc\n", std::nullopt, false},
-                      Utf8Pripad{"Cp1250BytesAreLeftAlone", W("žluťoučký\n"), std::nullopt, false},
-                      Utf8Pripad{"BomIsDropped",
-                                 "\xef\xbb\xbf"
-                                 "abc\n",
-                                 std::string("abc\n"), false},
-                      Utf8Pripad{"Precomposed", "\xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd", W("žluťoučký"), false},
-                      Utf8Pripad{"CombiningCaronAndAcute",
-                                 "c\xcc\x8c"
-                                 "erve"
-                                 "n"
-                                 "y\xcc\x81"
-                                 " R\xcc\x8c",
-                                 W("červený Ř"), false},
-                      Utf8Pripad{"CzechQuotes",
-                                 "\xe2\x80\x9e"
-                                 "Ahoj\xe2\x80\x9c \xe2\x80\x9a"
-                                 "a\xe2\x80\x98",
-                                 std::string("\"Ahoj\" 'a'"), false},
-                      Utf8Pripad{"OtherQuotes",
-                                 "\xe2\x80\x9dx\xe2\x80\x99 \xc2\xab"
-                                 "y\xc2\xbb",
-                                 std::string("\"x' \"y\""), false},
-                      Utf8Pripad{"DashesEllipsisNoBreakSpace",
-                                 "a \xe2\x80\x93 b \xe2\x80\x94 c\xe2\x80\xa6 d\xc2\xa0"
-                                 "e",
-                                 std::string("a - b - c... d e"), false},
-                      Utf8Pripad{"EuroHasAByte", "\xe2\x82\xac \xc5\xbe", W("€ ž"), false},
-                      Utf8Pripad{"NoWindows1250Form", "\xc5\xa1ipka \xe2\x86\x92 ven \xf0\x9f\x98\x80",
-                                 W("šipka ? ven ?"), true},
-                      Utf8Pripad{"LoneCombiningMark", "x\xcc\x8c", std::string("x?"), true},
-                      Utf8Pripad{"ControlBytesPassThrough", "a\r\n\xc3\xa1\x1a", std::string("a\r\n\xe1\x1a"), false},
-                      Utf8Pripad{"InvalidAfterValid", "\xc4\x8d \xe8", std::nullopt, false}),
-    [](const ::testing::TestParamInfo<Utf8Pripad>& i) { return std::string(i.param.nazev); });
 
 // --------------------------------------------------------- lesson files
 
@@ -365,10 +334,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "H",
                     {Krat(69, 'a'), Krat(69, 'b'), Krat(69, 'd')}},
         LekcePripad{"TrailingSpacesStayTabGoes",
-                    "$LEKCE:01\nH\nab  \ncd\t\n   \nx\ty\n",
+                    "$LEKCE:01\nH\tI\nab  \ncd\t\n   \nx\ty\n",
                     1,
-                    "H",
-                    {"ab  ", "cd", "   ", "x\ty"}},
+                    "H I",
+                    {"ab  ", "cd", "   ", "x y"}},
+        // The line end does not count towards a piece of 254 bytes.
+        LekcePripad{
+            "HeadingOf254BytesIsOneLine", "$LEKCE:01\r\n" + Krat(254, 'h') + "\r\nabc\r\n", 1, Krat(254, 'h'), {"abc"}},
+        LekcePripad{"Line254IsOneLine", "$LEKCE:01\nH\n" + Krat(254, 'a') + "\r\nb\n", 1, "H", {Krat(69, 'a'), "b"}},
         LekcePripad{"BareCrRunsLinesTogether", "$LEKCE:01\r\nH\r\na\rb\rc\r\n", 1, "H", {"abc"}},
         LekcePripad{"CtrlZEndsTheFile", std::string("$LEKCE:01\nH\na\n\x1a") + "b\n", 1, "H", {"a"}},
         LekcePripad{"CtrlZInsideALine", std::string("$LEKCE:01\nH\na\x1a") + "b\nc\n", 1, "H", {"a"}},
@@ -432,10 +405,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
         SelhaniPripad{"MarkerIsLastLineWithEnd", "$LEKCE:02\r\n", 2,
                       "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
-        // 254 bytes and the line end are one byte over a piece: the line end
-        // comes as an empty line of its own.
-        SelhaniPripad{"HeadingOf254Bytes", "$LEKCE:02\r\n" + Krat(254, 'h') + "\r\nabc\r\n", 2,
-                      "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."},
         SelhaniPripad{"HeadingThenLineOfControls", "$LEKCE:02\nNadpis\n\t\x01\nabc\n", 2,
                       "Instalace programu bude asi neúplná či poškozena, protože lekce 2 obsahuje 0 řádků."}),
     [](const ::testing::TestParamInfo<SelhaniPripad>& i) { return std::string(i.param.nazev); });
@@ -448,10 +417,10 @@ TEST_F(ReaderSoubory, LessonFileThatCannotBeOpened) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("ZEKOCBY.DAT")));
   EXPECT_FALSE(Lekci(l, 15, false));
   const QString plneJmeno = ProgramDir() + QStringLiteral("ZEKOCBY.DAT");
-  ASSERT_EQ(zpravy_,
-            (std::vector<Zprava>{{true, U("Nemohu otevřít soubor lekcí: ") + plneJmeno +
-                                            U(" Windows zablokovaly přístup k němu. Zkuste restartovat program, "
-                                              "eventuálně Windows, popřípadně obnovit instalaci tohoto programu.")}}));
+  ASSERT_EQ(
+      zpravy_,
+      (std::vector<Zprava>{{true, U("Nemohu otevřít soubor lekcí: ") + plneJmeno +
+                                      U(" Je to složka, ne soubor. Zkuste obnovit instalaci tohoto programu.")}}));
   OcekavejStejne(l, predtim);
 }
 
@@ -528,9 +497,18 @@ INSTANTIATE_TEST_SUITE_P(
         SouborPripad{"OnlyBlankLines", "Nadpis\n\n\t\n", false, "Nadpis", {}, kZadneRadky},
         SouborPripad{"Plain", "Nadpis\r\nprvni\r\ndruhy\r\n", true, "Nadpis", {"prvni", "druhy"}, {}},
         SouborPripad{"LastLineWithoutEnd", "Nadpis\nprvni\ndruhy", true, "Nadpis", {"prvni", "druhy"}, {}},
-        SouborPripad{"Heading120", Krat(120, 'h') + "\nabc\n", true, Krat(120, 'h'), {"abc"}, {}},
+        SouborPripad{"Heading69", Krat(69, 'h') + "\nabc\n", true, Krat(69, 'h'), {"abc"}, {}},
+        // A first line longer than a text line is text; the file names it.
+        SouborPripad{"LongFirstLineIsText",
+                     Krat(60, 'a') + " " + Krat(60, 'b') + "\nabc\n",
+                     true,
+                     "vlastni.txt",
+                     {Krat(60, 'a'), Krat(60, 'b'), "abc"},
+                     kRozdeleno + kRadaNaKonci},
         SouborPripad{"Line69Stays", "H\n" + Krat(69, 'a') + "\n", true, "H", {Krat(69, 'a')}, {}},
-        SouborPripad{"Line70IsCut", "H\n" + Krat(70, 'a') + "\n", true, "H", {Krat(69, 'a')}, kZkraceno + kRadaNaKonci},
+        SouborPripad{
+            "Word70IsBroken", "H\n" + Krat(70, 'a') + "\n", true, "H", {Krat(69, 'a'), "a"}, kRozdeleno + kRadaNaKonci},
+        SouborPripad{"TabInsideALineIsASpace", "H\tI\nprvni\tslovo\t\n", true, "H I", {"prvni slovo"}, {}},
         SouborPripad{
             "BlankLineInTheMiddle", "H\nprvni\n\ndruhy\n", true, "H", {"prvni", "druhy"}, kPreskoceno + kRadaNaKonci},
         SouborPripad{"BlankLineAtTheEnd", "H\nprvni\n\n", true, "H", {"prvni"}, kPreskoceno + kRadaNaKonci},
@@ -541,14 +519,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "H\n" + Krat(80, 'a') + "\n\nb\n",
                      true,
                      "H",
-                     {Krat(69, 'a'), "b"},
-                     kZkraceno + kPreskoceno + kRadaNaKonci},
-        SouborPripad{"Paragraph600",
-                     "H\n" + Krat(254, 'a') + Krat(254, 'b') + Krat(92, 'c') + "\n",
-                     true,
-                     "H",
-                     {Krat(69, 'a'), Krat(69, 'b'), Krat(69, 'c')},
-                     kZkraceno + kRadaNaKonci},
+                     {Krat(69, 'a'), Krat(11, 'a'), "b"},
+                     kRozdeleno + kPreskoceno + kRadaNaKonci},
+        // One word of 600 characters is broken into lines, none of it lost.
+        SouborPripad{"Word600", "H\n" + Krat(254, 'a') + Krat(254, 'b') + Krat(92, 'c') + "\n", true, "H",
+                     PoKusech(Krat(254, 'a') + Krat(254, 'b') + Krat(92, 'c'), 69), kRozdeleno + kRadaNaKonci},
         SouborPripad{"MarkerLineIsText",
                      "H\n$LEKCE:01\nabc\n\n$LEKCE:02\n",
                      true,
@@ -579,7 +554,25 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      "\"Nadpis\"",
                      {W("'Ja' - řekl... a b \"c\" - d'")},
-                     {}},
+                     kTypografie + kRadaNaKonci},
+        SouborPripad{"Windows1250Typography",
+                     W("„Nadpis“\n‚Ja‘ – řekl… a\u00a0b «c» — d’ ”e”\n"),
+                     true,
+                     "\"Nadpis\"",
+                     {W("'Ja' - řekl... a b \"c\" - d' \"e\"")},
+                     kTypografie + kRadaNaKonci},
+        // One stray byte does not make a UTF-8 file Windows-1250.
+        SouborPripad{"MostlyUtf8",
+                     "Nadpis\nP\xc5\x99\xc3\xad\xc5\xa1"
+                     "ern\xc4\x9b \xe8 ok\n",
+                     true,
+                     "Nadpis",
+                     {W("Příšerně ? ok")},
+                     kNeplatne + kRadaNaKonci},
+        SouborPripad{
+            "Utf16LittleEndian", Utf16("Nadpis\r\nŽluťoučký kůň\r\n", true), true, "Nadpis", {W("Žluťoučký kůň")}, {}},
+        SouborPripad{
+            "Utf16BigEndian", Utf16("Nadpis\nčau 😀\n", false), true, "Nadpis", {W("čau ?")}, kNahrazeno + kRadaNaKonci},
         SouborPripad{"Utf8NoWindows1250Form",
                      "Nadpis\n\xc5\xa1ipka \xe2\x86\x92 ven\n",
                      true,
@@ -607,33 +600,69 @@ INSTANTIATE_TEST_SUITE_P(
                            return s;
                          }() +
                          "\n",
-                     true,
-                     "H",
-                     {Krat(69, '\x9e'), Krat(46, '\x9e')},
-                     kZkraceno + kRadaNaKonci},
+                     true, "H", PoKusech(Krat(300, '\x9e'), 69), kRozdeleno + kRadaNaKonci},
         SouborPripad{"Utf8AllNoticesInOrder",
                      "H\n" + Krat(70, 'a') + "\n\n\xe2\x86\x92\n",
                      true,
                      "H",
-                     {Krat(69, 'a'), "?"},
-                     kZkraceno + kPreskoceno + kNahrazeno + kRadaNaKonci},
+                     {Krat(69, 'a'), "a", "?"},
+                     kRozdeleno + kPreskoceno + kNahrazeno + kRadaNaKonci},
         SouborPripad{"Utf8NoLinesOnlyTheNoLinesNotice", "\xe2\x86\x92 nadpis\n", false, "? nadpis", {}, kZadneRadky}),
     [](const ::testing::TestParamInfo<SouborPripad>& i) { return std::string(i.param.nazev); });
 
-TEST_F(ReaderSoubory, OwnFileThatCannotBeOpenedKeepsTheOldText) {
-  const QString chybi = Cesta(QStringLiteral("neni.txt"));
-  const QString slozka = Cesta(QStringLiteral("slozka.txt"));
+// Every file that cannot be read or is no text is reported with its name and
+// what is wrong with it, and the text loaded before stays at its line.
+TEST_F(ReaderSoubory, OwnFileThatCannotBeUsedKeepsTheOldText) {
+  const QString kNelze = U("Nemohu otevřít soubor: %1 ");
+  const QString kBinarni =
+      U("Nemohu použít soubor: %1 Není to textový soubor, ale asi program, obrázek nebo jiná binární data.");
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("slozka.txt")));
-  for (const QString& jmeno : {chybi, slozka}) {
+  // A pipe that no one writes to: opening it for reading the usual way
+  // waits for ever.
+  ASSERT_EQ(mkfifo(QFile::encodeName(Cesta(QStringLiteral("roura.txt"))).constData(), 0600), 0);
+  {
+    // Sparse, so the test writes almost nothing.
+    QFile velky(Cesta(QStringLiteral("velky.txt")));
+    ASSERT_TRUE(velky.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(velky.resize((qint64{64} << 20) + 1));
+  }
+  Zapis(QStringLiteral("program"), std::string("\x7f"
+                                               "ELF\x02\x01\x01\0\0\0",
+                                               10) +
+                                       "text");
+  Zapis(QStringLiteral("ridici.txt"), "Nadpis\n\x01\x02\x03\x04\x05\x06\x07\x08\x0b\x0e\x0f\x10\nabcdefghij\n");
+  Zapis(QStringLiteral("utf16bezbom.txt"), std::string("N\0a\0d\0\n\0x\0\n\0", 12));
+
+  const std::vector<std::pair<QString, QString>> pripady = {
+      {Cesta(QStringLiteral("neni.txt")), kNelze + U("Soubor neexistuje.")},
+      {Cesta(QStringLiteral("slozka.txt")), kNelze + U("Je to složka, ne soubor.")},
+      {Cesta(QStringLiteral("roura.txt")), kNelze + U("Není to obyčejný soubor, ale zařízení nebo roura.")},
+      {QStringLiteral("/dev/zero"), kNelze + U("Není to obyčejný soubor, ale zařízení nebo roura.")},
+      {Cesta(QStringLiteral("velky.txt")), kNelze + U("Je větší než 64 MB, což je nejvíc, co program načte.")},
+      {Cesta(QStringLiteral("program")), kBinarni},
+      {Cesta(QStringLiteral("ridici.txt")), kBinarni},
+      {Cesta(QStringLiteral("utf16bezbom.txt")), kBinarni},
+  };
+  for (const auto& [jmeno, zprava] : pripady) {
     SCOPED_TRACE(jmeno.toStdString());
     LEKCE l = NaRadkuDva();
     const LEKCE predtim = l;
     EXPECT_FALSE(Soubor(l, jmeno));
-    ASSERT_EQ(zpravy_, (std::vector<Zprava>{{true, U("Nemohu otevřít soubor: ") + jmeno +
-                                                       U(" Windows zablokovaly přístup k němu. Zkuste restartovat "
-                                                         "program, eventuálně Windows.")}}));
+    EXPECT_EQ(zpravy_, (std::vector<Zprava>{{true, QString(zprava).replace(QStringLiteral("%1"), jmeno)}}));
     OcekavejStejne(l, predtim);
   }
+}
+
+TEST_F(ReaderSoubory, OwnFileWithoutTheRightToReadIt) {
+  if (geteuid() == 0) GTEST_SKIP() << "file rights do not stop root";
+  Zapis(QStringLiteral("tajny.txt"), "Nadpis\nabc\n");
+  const QString jmeno = Cesta(QStringLiteral("tajny.txt"));
+  ASSERT_TRUE(QFile::setPermissions(jmeno, QFileDevice::WriteOwner));
+  LEKCE l = NaRadkuDva();
+  const LEKCE predtim = l;
+  EXPECT_FALSE(Soubor(l, jmeno));
+  EXPECT_EQ(zpravy_, (std::vector<Zprava>{{true, U("Nemohu otevřít soubor: ") + jmeno + U(" Nemáte právo ho číst.")}}));
+  OcekavejStejne(l, predtim);
 }
 
 TEST_F(ReaderSoubory, OwnFileReplacesALessonAndKeepsItsNumberAndVariant) {

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Tastovka, builds it and then either starts
 # the program (run) or runs the whole test suite (test).
-#   tools/dev.sh run    install what is missing, build, start the program
-#   tools/dev.sh test   install what is missing, build, run the test suite
+#   tools/dev.sh run          install what is missing, build, start the program
+#   tools/dev.sh test         install what is missing, build, run the test suite
+#   tools/dev.sh test-asan    the suite built with AddressSanitizer and
+#                             UndefinedBehaviorSanitizer (clang, build-asan/)
+#   tools/dev.sh fuzz [SECS]  every fuzz target for SECS seconds (default 60)
+#                             on the sanitizer build; crashes land in
+#                             build-asan/fuzz-crashes/
+#   tools/dev.sh soak [KEYS]  the main-window soak with KEYS random keys
+#                             (default 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +20,9 @@ packages=(g++ cmake make pkg-config
   libcanberra-dev sound-theme-freedesktop
   libgtest-dev libgmock-dev libbenchmark-dev
   hunspell hunspell-cs
-  fonts-liberation2 fonts-dejavu-core)
+  fonts-liberation2 fonts-dejavu-core
+  desktop-file-utils appstream
+  clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,11 +38,55 @@ fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build build -j"$(nproc)"
+
+# Any sanitizer report ends the process with an error, so a test fails on it.
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
+
+build_normal() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+  cmake --build build -j"$(nproc)" "$@"
+}
+
+# One clang build serves the sanitizer suite and the fuzz targets.
+build_asan() {
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DTASTOVKA_FUZZ=ON "${launcher[@]}" >/dev/null
+  cmake --build build-asan -j"$(nproc)" "$@"
+}
 
 case "$what" in
-  run) exec ./build/tastovka ;;
-  test) cd build && exec ctest --output-on-failure -j"$(nproc)" ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  run)
+    build_normal
+    exec ./build/tastovka
+    ;;
+  test)
+    build_normal
+    cd build && exec ctest --output-on-failure -j"$(nproc)"
+    ;;
+  test-asan)
+    build_asan
+    cd build-asan && exec ctest --output-on-failure -j"$(nproc)"
+    ;;
+  fuzz)
+    seconds=${2:-60}
+    build_asan --target fuzz_ini fuzz_lesson fuzz_owntext
+    mkdir -p build-asan/fuzz-crashes
+    for target in ini lesson owntext; do
+      # The seed corpus stays untouched: what the fuzzer finds goes to a
+      # working corpus in the build folder.
+      work=build-asan/fuzz-corpus/$target
+      mkdir -p "$work"
+      echo "== fuzz_$target for $seconds s"
+      build-asan/tests/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 -timeout=30 -rss_limit_mb=2048 \
+        -artifact_prefix=build-asan/fuzz-crashes/"$target"- -print_final_stats=1 \
+        "$work" tests/fuzz/corpus/"$target"
+    done
+    ;;
+  soak)
+    build_normal --target tastovka_soak
+    QT_QPA_PLATFORM=offscreen exec ./build/tests/soak/tastovka_soak --keys="${2:-1000000}"
+    ;;
+  *) echo "usage: $0 run|test|test-asan|fuzz [SECONDS]|soak [KEYS]" >&2; exit 2 ;;
 esac

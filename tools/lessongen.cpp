@@ -251,7 +251,7 @@ struct RawLine {
 
 // Splits a lesson data file into lines with the program's own reader: CR
 // is dropped anywhere, LF ends a line, byte 26 ends the file, lines come in
-// pieces of at most 254 bytes with the LF, and trailing bytes below 32 go.
+// pieces of at most 254 bytes besides the LF, and trailing bytes below 32 go.
 std::vector<RawLine> readLines(std::string_view data) {
   std::vector<RawLine> lines;
   textreader::CtecRadku reader(data);
@@ -305,7 +305,7 @@ void checkImage(const LessonFile& file, const std::string& where, const std::str
   std::size_t i = 0;
 
   for (const RawLine& l : lines) {
-    if (l.continuation) report.fail(at(where, l.lineNo), "line of more than 253 bytes; the program would split it");
+    if (l.continuation) report.fail(at(where, l.lineNo), "line of more than 254 bytes; the program would split it");
   }
 
   // Remarks before the first marker are never read as lesson text.

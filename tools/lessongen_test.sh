@@ -200,21 +200,21 @@ expect_fault "DAT missing" "ZEKOCA.DAT: missing" --only ZEKOCA --check
 # A line the program would read as two pieces.
 expect_ok "regenerate" --only ZEKOCA
 printf '$LEKCE:01\r\nH\r\n%0300d\r\n\r\n' 0 > "$T/data/ZEKOCA.DAT"
-expect_fault "line over 254 bytes" "more than 253 bytes" --only ZEKOCA --check
+expect_fault "line over 254 bytes" "more than 254 bytes" --only ZEKOCA --check
 
-# A heading of 254 bytes: with its line end it is one byte over the piece,
-# so the program reads an empty line after it and finds no text; 253 fit.
-head253="kk kk$(printf ' jjj%.0s' {1..62})"
+# A heading of 254 bytes is one piece with its line end; 255 bytes are two
+# pieces, and the program would read the rest as a text line.
 head254="kkk kk$(printf ' jjj%.0s' {1..62})"
-[[ ${#head253} -eq 253 && ${#head254} -eq 254 ]] || fail "fixture headings have the wrong length"
-reset
-fixture ZEKOCA 1 11 "01=$head253|jjj kkk jjj|kkk jjj kkk"
-# (Too long for the task field either way; only the split is at stake here.)
-out=$(gen --only ZEKOCA)
-grep -q "more than 253 bytes" <<<"$out" && fail "heading of 253 bytes taken for a split line: $out"
+head255="kkkk kk$(printf ' jjj%.0s' {1..62})"
+[[ ${#head254} -eq 254 && ${#head255} -eq 255 ]] || fail "fixture headings have the wrong length"
 reset
 fixture ZEKOCA 1 11 "01=$head254|jjj kkk jjj|kkk jjj kkk"
-expect_fault "heading of 254 bytes" "more than 253 bytes" --only ZEKOCA
+# (Too long for the task field either way; only the split is at stake here.)
+out=$(gen --only ZEKOCA)
+grep -q "more than 254 bytes" <<<"$out" && fail "heading of 254 bytes taken for a split line: $out"
+reset
+fixture ZEKOCA 1 11 "01=$head255|jjj kkk jjj|kkk jjj kkk"
+expect_fault "heading of 255 bytes" "more than 254 bytes" --only ZEKOCA
 
 # The whole course: all four files, and no stale allow-list entries.
 reset

@@ -1,0 +1,109 @@
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "lessons/Lekce.h"
+#include "platform/Cp1250.h"
+
+namespace {
+
+constexpr std::size_t kVelikost = 10u << 20;
+
+// Ordinary Czech prose in lines of 40 to 69 characters, with typographic
+// quotes and a dash as word processors write them: what a learner's own
+// file looks like, about 10 MB of it.
+QString Proza() {
+  const QString vety[] = {
+      QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy, když jel večer domů."),
+      QString::fromUtf8("„Kdo jinému jámu kopá, sám do ní padá,“ řekla babička – a šla."),
+      QString::fromUtf8("V zahradě rostou jabloně, hrušně a švestky; ořechy jsou u plotu."),
+      QString::fromUtf8("Na návsi stál starý dub a pod ním lavička pro unavené poutníky."),
+  };
+  QString text = QString::fromUtf8("Vlastní text pro měření\r\n");
+  text.reserve(static_cast<qsizetype>(kVelikost));
+  for (std::size_t i = 0; static_cast<std::size_t>(text.size()) < kVelikost; ++i) text += vety[i % 4] + "\r\n";
+  return text;
+}
+
+void Zapis(const QString& cesta, const QByteArray& bajty) {
+  QFile f(cesta);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bajty) != bajty.size()) std::abort();
+}
+
+long Status(const char* klic) {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char radek[256];
+  long kb = -1;
+  const std::size_t n = std::strlen(klic);
+  while (std::fgets(radek, sizeof radek, f))
+    if (std::strncmp(radek, klic, n) == 0 && radek[n] == ':') kb = std::atol(radek + n + 1);
+  std::fclose(f);
+  return kb;
+}
+
+// The memory one load needs at its peak, in bytes: a child process gives
+// its free heap back to the system, resets its high-water mark, loads the
+// file once and reports how far its resident size rose above where it
+// started.
+double SpickaPameti(const QString& cesta) {
+  int roura[2];
+  if (pipe(roura) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(roura[0]);
+    malloc_trim(0);
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+      std::fputs("5", f);
+      std::fclose(f);
+    }
+    const long pred = Status("VmRSS");
+    LEKCE lekce;
+    lekce.NactiSoubor(cesta);
+    const long spicka = (Status("VmHWM") - pred) * 1024;
+    [[maybe_unused]] const ssize_t w = write(roura[1], &spicka, sizeof spicka);
+    _exit(0);
+  }
+  close(roura[1]);
+  long spicka = -1;
+  if (read(roura[0], &spicka, sizeof spicka) != sizeof spicka) spicka = -1;
+  close(roura[0]);
+  waitpid(pid, nullptr, 0);
+  return static_cast<double>(spicka);
+}
+
+// Loading a 10 MB own file into the lesson store, from the file to the
+// lines. "peak_per_size" is the peak memory of one load over the file size.
+void NactiVlastni(benchmark::State& state, const QByteArray& bajty) {
+  QTemporaryDir dir;
+  const QString cesta = dir.filePath(QStringLiteral("vlastni.txt"));
+  Zapis(cesta, bajty);
+  for (auto _ : state) {
+    LEKCE lekce;
+    benchmark::DoNotOptimize(lekce.NactiSoubor(cesta));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bajty.size());
+  state.counters["peak_per_size"] = SpickaPameti(cesta) / static_cast<double>(bajty.size());
+}
+
+void BM_OwnFileUtf8(benchmark::State& state) { NactiVlastni(state, Proza().toUtf8()); }
+BENCHMARK(BM_OwnFileUtf8)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_OwnFileWindows1250(benchmark::State& state) {
+  const std::string b = cp1250::FromQString(Proza());
+  NactiVlastni(state, QByteArray(b.data(), static_cast<qsizetype>(b.size())));
+}
+BENCHMARK(BM_OwnFileWindows1250)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
