@@ -155,9 +155,9 @@ TEST_F(CommandsTest, EveryActionWithItsTextsKeyAndPlaces) {
   }
   EXPECT_EQ(menus, QStringList({"&Soubor lekce", "&Psaní", "&Program", "&Help"}));
   EXPECT_EQ(Captions(items[0]), QStringList({"&Otevřít lekci", "&Vlastní text", "-", "&Konec"}));
-  EXPECT_EQ(Captions(items[1]),
-            QStringList({"Přerušit psaní", "Pokračovat", "&Start/Stop psaní", "-", "&Začít znovu"}));
-  EXPECT_EQ(Captions(items[2]), QStringList({"&Font", "&Nastavení možností"}));
+  EXPECT_EQ(Captions(items[1]), QStringList({"Přerušit psaní", "Pokračovat", "&Start/Stop psaní", "-", "&Začít znovu",
+                                             "-", "Procvičit &chybné klávesy"}));
+  EXPECT_EQ(Captions(items[2]), QStringList({"&Font", "&Nastavení možností", "&Klávesnice"}));
   EXPECT_EQ(Captions(items[3]), QStringList({"&Nápověda", "&O aplikaci"}));
   EXPECT_EQ(w.Napoveda11->shortcut(), QKeySequence("F1"));
   EXPECT_EQ(Captions(w.PopupMenu1->actions()), QStringList({"&Vlastní text", "&Konec"}));
