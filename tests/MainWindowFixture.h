@@ -13,6 +13,7 @@
 
 #include "app/Application.h"
 #include "app/HOknoPM.h"
+#include "drill/ErrorTally.h"
 #include "lessons/ErrInst.h"
 #include "lessons/Lekce.h"
 #include "lessons/LekceForm.h"
@@ -33,6 +34,8 @@ class MainWindowTest : public ::testing::Test {
     savedOptions_ = OptionsRec;
     savedLekce_ = AktLekce;
     savedStats_ = TypingStats;
+    savedErrors_ = TextErrors;
+    savedFinished_ = FinishedTextErrors;
     SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
     SetProblemHook([this](bool chyba, const QString& t) { problems_.push_back({chyba, t}); });
     AktLekce.Vymaz();
@@ -55,6 +58,8 @@ class MainWindowTest : public ::testing::Test {
     OptionsRec = savedOptions_;
     AktLekce = savedLekce_;
     TypingStats = savedStats_;
+    TextErrors = savedErrors_;
+    FinishedTextErrors = savedFinished_;
   }
 
   // Runs `action` on the next modal dialog that opens (found by polling the
@@ -108,6 +113,8 @@ class MainWindowTest : public ::testing::Test {
   TOptionsRec savedOptions_;
   LEKCE savedLekce_;
   TTypingStats savedStats_{};
+  ErrorTally savedErrors_;
+  ErrorTally savedFinished_;
   std::vector<std::unique_ptr<QTimer>> modalWatchers_;
   tick::ManualClockScope clock_{100000};
 };

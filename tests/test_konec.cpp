@@ -1,5 +1,6 @@
 #include "report/Konec.h"
 
+#include "drill/ErrorTally.h"
 #include "drill/TypingState.h"
 #include "lessons/Lekce.h"
 
@@ -43,12 +44,20 @@ class KonecDialog : public testing::Test {
     savedCislo_ = AktLekce.CisloAkt;
     savedSoubor_ = AktLekce.AktSoubor;
     savedUhozu_ = AktLekce.UhozuVLekci;
+    savedErrors_ = TextErrors;
+    savedFinished_ = FinishedTextErrors;
+    // The report names the most mistyped characters of the text: none here
+    // unless a test says so.
+    TextErrors.Clear();
+    FinishedTextErrors.Clear();
   }
   void TearDown() override {
     TypingStats = savedStats_;
     AktLekce.CisloAkt = savedCislo_;
     AktLekce.AktSoubor = savedSoubor_;
     AktLekce.UhozuVLekci = savedUhozu_;
+    TextErrors = savedErrors_;
+    FinishedTextErrors = savedFinished_;
   }
   static void Nastav(const TTypingStats& s, int32_t cisloAkt, const QString& soubor, int32_t uhozu) {
     TypingStats = s;
@@ -62,6 +71,8 @@ class KonecDialog : public testing::Test {
   int32_t savedCislo_ = 0;
   QString savedSoubor_;
   int32_t savedUhozu_ = 0;
+  ErrorTally savedErrors_;
+  ErrorTally savedFinished_;
 };
 
 TEST_F(KonecDialog, FilledFromGlobals) {
