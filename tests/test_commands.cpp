@@ -139,7 +139,9 @@ TEST_F(CommandsTest, EveryActionWithItsTextsKeyAndPlaces) {
     EXPECT_EQ(r.action->toolTip(), QString::fromUtf8(r.tooltip));
     EXPECT_EQ(r.action->statusTip(), QString::fromUtf8(r.statusTip));
     EXPECT_EQ(r.action->shortcut(), r.key);
-    if (r.menu) EXPECT_TRUE(r.menu->actions().contains(r.action));
+    if (r.menu) {
+      EXPECT_TRUE(r.menu->actions().contains(r.action));
+    }
     EXPECT_EQ(w.PopupMenu1->actions().contains(r.action), r.popup);
     if (r.button) {
       EXPECT_EQ(r.button->text(), r.action->text());
