@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/KeystrokeLoop.h"
+
 #include <QAction>
 #include <QApplication>
 #include <string>
@@ -29,29 +31,8 @@ void BM_KeystrokeKeyboardOpen(benchmark::State& state) {
     state.SkipWithError("the keyboard window did not open");
     return;
   }
-  AktLekce.Vymaz();
-  AktLekce.Radky = {line};
-  AktLekce.UhozuVLekci = static_cast<int32_t>(line.size() + 1);
-  std::string first;
-  AktLekce.DalsiRadek(first);
-  NulujStatistiku();
-  window.ZobrazRadek(&first);
-  window.ActionContinue->trigger();
-  QApplication::processEvents();
-
-  int64_t n = 0;
-  for (auto _ : state) {
-    if (window.Vozik >= window.DelkaPredlohy) {
-      window.SmazNapsano();
-      window.PaintBoxType->Invalidate();
-    }
-    const bool wrong = (n & 1) == 0;
-    char key = wrong ? '#' : window.Predloha[window.Vozik];
-    window.FormKeyPress(key);
-    benchmark::DoNotOptimize(key);
-    if ((++n & 63) == 0) QApplication::processEvents();  // the repaints of both windows
-  }
-  state.SetItemsProcessed(n);
+  StartTyping(window, line);
+  TypeAlternatingKeys(state, window);
   window.ActionKlavesnice->setChecked(false);
 }
 BENCHMARK(BM_KeystrokeKeyboardOpen)->Repetitions(5)->ReportAggregatesOnly(true);

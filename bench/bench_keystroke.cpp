@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/KeystrokeLoop.h"
+
 #include <QApplication>
 #include <atomic>
 #include <cstdlib>
@@ -39,29 +41,8 @@ void BM_Keystroke(benchmark::State& state) {
   OptionsRec.ErrorBeep = false;  // measure the judging and drawing, not the sound server
   window.show();
   QApplication::processEvents();
-  AktLekce.Vymaz();
-  AktLekce.Radky = {kLine};
-  AktLekce.UhozuVLekci = static_cast<int32_t>(kLine.size() + 1);
-  std::string first;
-  AktLekce.DalsiRadek(first);
-  NulujStatistiku();
-  window.ZobrazRadek(&first);
-  window.ActionContinue->trigger();
-  QApplication::processEvents();
-
-  int64_t n = 0;
-  for (auto _ : state) {
-    if (window.Vozik >= window.DelkaPredlohy) {
-      window.SmazNapsano();
-      window.PaintBoxType->Invalidate();
-    }
-    const bool wrong = (n & 1) == 0;
-    char key = wrong ? '#' : window.Predloha[window.Vozik];
-    window.FormKeyPress(key);
-    benchmark::DoNotOptimize(key);
-    if ((++n & 63) == 0) QApplication::processEvents();  // let the repaints happen too
-  }
-  state.SetItemsProcessed(n);
+  StartTyping(window, kLine);
+  TypeAlternatingKeys(state, window);
 }
 BENCHMARK(BM_Keystroke)->Repetitions(5)->ReportAggregatesOnly(true);
 
