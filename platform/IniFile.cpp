@@ -89,6 +89,21 @@ std::optional<int32_t> ParseInteger(std::string_view s) {
 
 }  // namespace
 
+IniFile::Line::Line(std::string lineText, std::string lineEol) : text(std::move(lineText)), eol(std::move(lineEol)) {
+  const std::string_view t(text);
+  std::optional<std::string_view> name = SectionName(t);
+  if (name) {
+    kind = Kind::kSection;
+  } else if (const auto kv = ParseKeyLine(t)) {
+    kind = Kind::kKey;
+    name = kv->key;
+  }
+  if (name && !name->empty()) {  // an empty name ("[]") may point nowhere
+    nameAt = static_cast<std::size_t>(name->data() - t.data());
+    nameSize = name->size();
+  }
+}
+
 IniFile::IniFile(std::string path) : path_(std::move(path)) { Load(); }
 
 void IniFile::Load() {
@@ -101,21 +116,19 @@ void IniFile::Load() {
   bool eolSeen = false;
   while (pos < data.size()) {
     const auto nl = data.find('\n', pos);
-    Line line;
     if (nl == std::string_view::npos) {
-      line.text = std::string(data.substr(pos));
+      lines_.emplace_back(std::string(data.substr(pos)), std::string());
       pos = data.size();
     } else {
       const bool crlf = nl > pos && data[nl - 1] == '\r';
-      line.text = std::string(data.substr(pos, nl - pos - (crlf ? 1 : 0)));
-      line.eol = crlf ? "\r\n" : "\n";
+      const std::string eol = crlf ? "\r\n" : "\n";
+      lines_.emplace_back(std::string(data.substr(pos, nl - pos - (crlf ? 1 : 0))), eol);
       pos = nl + 1;
       if (!eolSeen) {
-        newEol_ = line.eol;
+        newEol_ = eol;
         eolSeen = true;
       }
     }
-    lines_.push_back(std::move(line));
   }
 }
 
@@ -128,15 +141,14 @@ void IniFile::EndLine(Line& line) const {
 
 std::optional<std::size_t> IniFile::FindSection(std::string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const auto name = SectionName(lines_[i].text);
-    if (name && EqualNoCase(*name, section)) return i;
+    if (lines_[i].kind == Kind::kSection && EqualNoCase(lines_[i].Name(), section)) return i;
   }
   return std::nullopt;
 }
 
 std::size_t IniFile::SectionEnd(std::size_t header) const {
   std::size_t i = header + 1;
-  while (i < lines_.size() && !SectionName(lines_[i].text)) ++i;
+  while (i < lines_.size() && lines_[i].kind != Kind::kSection) ++i;
   return i;
 }
 
@@ -145,8 +157,7 @@ std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::strin
   if (!header) return std::nullopt;
   const std::size_t end = SectionEnd(*header);
   for (std::size_t i = *header + 1; i < end; ++i) {
-    const auto kv = ParseKeyLine(lines_[i].text);
-    if (kv && EqualNoCase(kv->key, key)) return i;
+    if (lines_[i].kind == Kind::kKey && EqualNoCase(lines_[i].Name(), key)) return i;
   }
   return std::nullopt;
 }
@@ -193,17 +204,16 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   const std::size_t end = SectionEnd(*header);
   std::size_t insertAt = *header + 1;
   for (std::size_t i = *header + 1; i < end; ++i) {
-    const auto kv = ParseKeyLine(lines_[i].text);
-    if (!kv) continue;
-    if (EqualNoCase(kv->key, key)) {
+    if (lines_[i].kind != Kind::kKey) continue;
+    if (EqualNoCase(lines_[i].Name(), key)) {
       // Keep the key's spelling from the file; only the value changes.
-      lines_[i].text = Joined({kv->key, "=", value});
+      lines_[i] = Line(Joined({lines_[i].Name(), "=", value}), lines_[i].eol);
       return;
     }
     insertAt = i + 1;
   }
   EndLine(lines_[insertAt - 1]);
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), Line{Joined({key, "=", value}), newEol_});
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), Line(Joined({key, "=", value}), newEol_));
 }
 
 bool IniFile::SectionExists(std::string_view section) const { return FindSection(section).has_value(); }

@@ -47,9 +47,18 @@ class IniFile {
   const std::string& Path() const { return path_; }
 
  private:
+  // What a line is, worked out once when its text is set, so that looking
+  // a key up does not parse every line of the file again.
+  enum class Kind : unsigned char { kOther, kSection, kKey };
+
   struct Line {
+    Line(std::string text, std::string eol);
+    std::string_view Name() const { return std::string_view(text).substr(nameAt, nameSize); }
+
     std::string text;  // without the line end
     std::string eol;   // "\r\n", "\n", or "" for a last line without one
+    Kind kind = Kind::kOther;
+    std::size_t nameAt = 0, nameSize = 0;  // the section's or the key's name within text
   };
 
   void Load();
