@@ -167,6 +167,11 @@ fixture ZEKOCA 1 11
 echo jak >> "$T/src/allow.txt"
 expect_fault "dictionary word in the allow-list" "'jak' is a dictionary word" --only ZEKOCA
 
+# The word list goes through a temporary file; a quote in its folder's name
+# must not change how the dictionary is run.
+mkdir -p "$T/it's; false"
+TMPDIR="$T/it's; false" expect_fault "temporary folder with a quote" "'jak' is a dictionary word" --only ZEKOCA
+
 # ------------------------------------------------ source form
 reset
 fixture ZEKOCA 1 11 "04=H|jjj ж"
