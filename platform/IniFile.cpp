@@ -155,8 +155,7 @@ std::size_t IniFile::SectionEnd(std::size_t header) const {
 std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::string_view key) const {
   const auto header = FindSection(section);
   if (!header) return std::nullopt;
-  const std::size_t end = SectionEnd(*header);
-  for (std::size_t i = *header + 1; i < end; ++i) {
+  for (std::size_t i = *header + 1; i < lines_.size() && lines_[i].kind != Kind::kSection; ++i) {
     if (lines_[i].kind == Kind::kKey && EqualNoCase(lines_[i].Name(), key)) return i;
   }
   return std::nullopt;

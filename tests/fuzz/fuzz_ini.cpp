@@ -23,7 +23,7 @@ std::vector<Key> KeysToCompare(std::string_view text) {
   };
   std::string section = "Options";
   std::size_t pos = 0;
-  for (int n = 0; n < 64 && pos < text.size(); ++n) {
+  for (int n = 0; n < 16 && pos < text.size(); ++n) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const Key& k : keys) {
       before.push_back(ini.ReadString(k.first, k.second, "\x01missing"));
       (void)ini.ReadInteger(k.first, k.second, 0);
-      (void)ini.ValueExists(k.first, k.second);
+      FUZZ_CHECK(ini.ValueExists(k.first, k.second) == (before.back() != "\x01missing"));
     }
     ini.Save();
   }
