@@ -86,7 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const Key& k : keys) {
       before.push_back(ini.ReadString(k.first, k.second, "\x01missing"));
       (void)ini.ReadInteger(k.first, k.second, 0);
-      FUZZ_CHECK(ini.ValueExists(k.first, k.second) == (before.back() != "\x01missing"));
+      // A key that exists reads the same whatever the default; the file may
+      // hold the default's own text as a value.
+      if (ini.ValueExists(k.first, k.second))
+        FUZZ_CHECK(ini.ReadString(k.first, k.second, "") == before.back());
+      else
+        FUZZ_CHECK(before.back() == "\x01missing");
     }
     ini.Save();
   }
