@@ -29,46 +29,19 @@
 #include "platform/Tick.h"
 #include "settings/Options.h"
 #include "settings/OptionsForm.h"
+#include "tests/MainWindowFixture.h"
 
 namespace {
 
-// Runs `action` on the next modal window that opens, so that a command
-// that shows one does not block the test.
-void OnNextModal(std::function<void(QWidget*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (QWidget* m = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      action(m);
-    }
-  });
-  timer->start();
-}
-
 void Reject(QWidget* m) { static_cast<QDialog*>(m)->reject(); }
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    savedOptions_ = OptionsRec;
-    SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
-    SetProblemHook([this](bool chyba, const QString& t) { problems_.push_back({chyba, t}); });
-    AktLekce.Vymaz();
-    w_ = std::make_unique<TFormHOknoPM>();
-    OptionsRec.ErrorBeep = false;
-    OptionsRec.AutoStop = false;
+    MainWindowTest::SetUp();
     OptionsRec.CloseQuery = 0;  // Ctrl+Q and the report close without asking
-    w_->show();
     QApplication::setActiveWindow(w_.get());
     QApplication::processEvents();
-  }
-  void TearDown() override {
-    w_.reset();
-    SetProblemHook(nullptr);
-    SetProgramDirForTests(QString());
-    OptionsRec = savedOptions_;
   }
   void Typing(bool running) {
     if (running)
@@ -77,11 +50,6 @@ class CommandsTest : public ::testing::Test {
       w_->ActionPause->trigger();
     ASSERT_EQ(w_->Stop, !running);
   }
-
-  std::unique_ptr<TFormHOknoPM> w_;
-  std::vector<std::pair<bool, QString>> problems_;
-  TOptionsRec savedOptions_;
-  tick::ManualClockScope clock_{100000};
 };
 
 QStringList Captions(const QList<QAction*>& actions) {

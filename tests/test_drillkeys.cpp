@@ -16,62 +16,20 @@
 #include "platform/ProgramDir.h"
 #include "platform/Tick.h"
 #include "settings/Options.h"
+#include "tests/MainWindowFixture.h"
 
 // Keys that reach the main window: what counts as a typed character, and
 // what the learner sees at once.
 
 namespace {
 
-std::string W(const char* utf8) { return cp1250::FromQString(QString::fromUtf8(utf8)); }
-
-class DrillKeysTest : public ::testing::Test {
+class DrillKeysTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    savedOptions_ = OptionsRec;
-    SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
-    SetProblemHook([](bool, const QString&) {});
-    AktLekce.Vymaz();
-    AktLekce.Cislo = 0;
-    w_ = std::make_unique<TFormHOknoPM>();
-    OptionsRec.ErrorBeep = false;
-    OptionsRec.AutoStop = false;
-    w_->show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    w_.reset();
-    SetProblemHook(nullptr);
-    SetProgramDirForTests(QString());
-    OptionsRec = savedOptions_;
-  }
-
   // Presents our own lines and starts typing.
   void Start(std::vector<std::string> lines) {
-    AktLekce.Vymaz();
-    AktLekce.UvodniRadek = W("Nadpis");
-    AktLekce.Radky = std::move(lines);
-    AktLekce.CisloAkt = 5;
-    AktLekce.Cislo = 5;
-    NulujStatistiku();
-    w_->ZacniLekci();
+    Present(std::move(lines));
     w_->ActionContinue->trigger();
   }
-  void Key(int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w_->EditCisloRadku, &press);
-  }
-  void Type(const QString& text) {
-    for (QChar c : text) Key(Qt::Key_unknown, QString(c));
-  }
-  void Commit(const QString& text) {
-    QInputMethodEvent ev;
-    ev.setCommitString(text);
-    QApplication::sendEvent(w_->EditCisloRadku, &ev);
-  }
-
-  std::unique_ptr<TFormHOknoPM> w_;
-  TOptionsRec savedOptions_;
-  tick::ManualClockScope clock_{100000};
 };
 
 }  // namespace

@@ -2,43 +2,19 @@
 
 #include <QApplication>
 
-#include "app/HOknoPM.h"
-#include "lessons/ErrInst.h"
-#include "lessons/Lekce.h"
-#include "platform/ProgramDir.h"
-#include "settings/Options.h"
+#include "tests/MainWindowFixture.h"
 
 // The main window's size follows its typing box: the window manager is told
 // that a normal window cannot be resized, a maximised one fills the screen.
 
 namespace {
 
-class WindowSizeTest : public ::testing::Test {
+class WindowSizeTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    savedOptions_ = OptionsRec;
-    SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
-    SetProblemHook([](bool, const QString&) {});
-    AktLekce.Vymaz();
-    AktLekce.Cislo = 0;
-    w_ = std::make_unique<TFormHOknoPM>();
-    OptionsRec.AutoStop = false;
-    w_->show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    w_.reset();
-    SetProblemHook(nullptr);
-    SetProgramDirForTests(QString());
-    OptionsRec = savedOptions_;
-  }
   void ExpectFixed(const char* when) {
     EXPECT_EQ(w_->minimumSize(), w_->size()) << when;
     EXPECT_EQ(w_->maximumSize(), w_->size()) << when;
   }
-
-  std::unique_ptr<TFormHOknoPM> w_;
-  TOptionsRec savedOptions_;
 };
 
 }  // namespace
