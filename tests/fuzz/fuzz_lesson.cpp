@@ -1,6 +1,7 @@
 // The lesson data file reader on any bytes: the first byte chooses the lesson
 // (1..44) and the keyboard variant, the rest is the file that holds it.
 #include "FuzzFile.h"
+#include "LoadedText.h"
 #include "lessons/Lekce.h"
 #include "lessons/Limits.h"
 #include "platform/ProgramDir.h"
@@ -45,15 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   LoadPrevious(l);
   const Nacteni n = l.NactiLekci(cislo, qwertz);
   if (n) {
-    FUZZ_CHECK(!l.Radky.empty());
-    int32_t soucet = 0;
-    for (const std::string& r : l.Radky) {
-      FUZZ_CHECK(!r.empty() && r.size() <= static_cast<std::size_t>(MaxZnakuRadku));
-      // Cutting at 69 may leave a tab last; a line end never stays.
-      FUZZ_CHECK(r.find('\n') == std::string::npos && r.find('\r') == std::string::npos);
-      soucet += static_cast<int32_t>(r.size()) + 1;
-    }
-    FUZZ_CHECK(l.UhozuVLekci == soucet);
+    CheckLoadedLines(l);
     FUZZ_CHECK(l.Cislo == cislo && l.CisloAkt == cislo && l.QWERTZ == qwertz);
     FUZZ_CHECK(l.CisloRadku == 0 && l.AktSoubor.isEmpty());
     // The drill walks the text line by line.

@@ -1,8 +1,8 @@
 // The own text file reader on any bytes: Windows-1250, UTF-8 and whatever
 // else a learner may choose in the open dialog.
 #include "FuzzFile.h"
+#include "LoadedText.h"
 #include "lessons/Lekce.h"
-#include "lessons/Limits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const QString path = WriteFuzzFile(QStringLiteral("vlastni.txt"), data, size);
@@ -15,15 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   l.CisloRadku = 1;
   const Nacteni n = l.NactiSoubor(path);
   if (n) {
-    FUZZ_CHECK(!l.Radky.empty());
-    int32_t soucet = 0;
-    for (const std::string& r : l.Radky) {
-      FUZZ_CHECK(!r.empty() && r.size() <= static_cast<std::size_t>(MaxZnakuRadku));
-      // Cutting at 69 may leave a tab last; a line end never stays.
-      FUZZ_CHECK(r.find('\n') == std::string::npos && r.find('\r') == std::string::npos);
-      soucet += static_cast<int32_t>(r.size()) + 1;
-    }
-    FUZZ_CHECK(l.UhozuVLekci == soucet);
+    CheckLoadedLines(l);
     FUZZ_CHECK(l.CisloAkt == -1 && l.AktSoubor == path && l.UzivSoubor == path);
     FUZZ_CHECK(l.Cislo == 3 && l.CisloRadku == 0);
   } else {
