@@ -1,6 +1,7 @@
 #include "report/Hodnoceni.h"
 
 #include "drill/TypingState.h"
+#include "tests/TypingStatsOf.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,6 @@
 #include <vector>
 
 namespace {
-
-std::string S(const QString& s) { return s.toStdString(); }
-
-TTypingStats Stats(int32_t ch, int32_t uhozy, int32_t ok, int32_t ms) {
-  TTypingStats s{};
-  s.ChCelkem = ch;
-  s.UhozyCelkem = uhozy;
-  s.UhozyOK = ok;
-  s.MsCelkem = ms;
-  return s;
-}
 
 std::vector<std::string> Texty(const THodnoceni& h) {
   std::vector<std::string> out;

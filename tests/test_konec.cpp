@@ -3,6 +3,7 @@
 #include "drill/ErrorTally.h"
 #include "drill/TypingState.h"
 #include "lessons/Lekce.h"
+#include "tests/TypingStatsOf.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,6 @@
 #include <vector>
 
 namespace {
-
-std::string S(const QString& s) { return s.toStdString(); }
-
-TTypingStats Stats(int32_t ch, int32_t uhozy, int32_t ok, int32_t ms) {
-  TTypingStats s{};
-  s.ChCelkem = ch;
-  s.UhozyCelkem = uhozy;
-  s.UhozyOK = ok;
-  s.MsCelkem = ms;
-  return s;
-}
 
 // ---------------------------------------------------------------------------
 // The dialog, built from the globals the way the line flow leaves them.
