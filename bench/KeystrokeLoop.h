@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/HOknoPM.h"
-#include "drill/TypingState.h"
-#include "lessons/Lekce.h"
+#include "ui/app/HOknoPM.h"
+#include "core/drill/TypingState.h"
+#include "core/lessons/Lekce.h"
 
 // Loads `line` as a one-line text and starts typing it in `window`.
 inline void StartTyping(TFormHOknoPM& window, const std::string& line) {

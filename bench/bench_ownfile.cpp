@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string>
 
-#include "lessons/Lekce.h"
-#include "platform/Cp1250.h"
+#include "core/lessons/Lekce.h"
+#include "core/platform/Cp1250.h"
 
 namespace {
 

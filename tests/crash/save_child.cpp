@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/IniFile.h"
-#include "settings/Options.h"
+#include "core/platform/IniFile.h"
+#include "core/settings/Options.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "FuzzFile.h"
-#include "lessons/Lekce.h"
-#include "lessons/Limits.h"
+#include "core/lessons/Lekce.h"
+#include "core/lessons/Limits.h"
 
 // What every successful load leaves: lines the drill can present (not empty,
 // at most MaxZnakuRadku bytes, no line end) and the keystroke total they make.

@@ -2,8 +2,8 @@
 // the file back untouched (the same bytes), change one value, write, read
 // again: the changed value reads as written and every other value as before.
 #include "FuzzFile.h"
-#include "platform/IniFile.h"
-#include "settings/Options.h"
+#include "core/platform/IniFile.h"
+#include "core/settings/Options.h"
 
 #include <string_view>
 #include <utility>

@@ -2,9 +2,9 @@
 // (1..44) and the keyboard variant, the rest is the file that holds it.
 #include "FuzzFile.h"
 #include "LoadedText.h"
-#include "lessons/Lekce.h"
-#include "lessons/Limits.h"
-#include "platform/ProgramDir.h"
+#include "core/lessons/Lekce.h"
+#include "core/lessons/Limits.h"
+#include "core/platform/ProgramDir.h"
 
 namespace {
 

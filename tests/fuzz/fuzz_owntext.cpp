@@ -2,7 +2,7 @@
 // else a learner may choose in the open dialog.
 #include "FuzzFile.h"
 #include "LoadedText.h"
-#include "lessons/Lekce.h"
+#include "core/lessons/Lekce.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const QString path = WriteFuzzFile(QStringLiteral("vlastni.txt"), data, size);

@@ -20,15 +20,15 @@
 #include <string>
 #include <vector>
 
-#include "app/HOknoPM.h"
-#include "drill/TypingState.h"
-#include "lessons/ErrInst.h"
-#include "lessons/Lekce.h"
-#include "lessons/Limits.h"
-#include "platform/Cp1250.h"
-#include "platform/ProgramDir.h"
-#include "platform/Tick.h"
-#include "settings/Options.h"
+#include "ui/app/HOknoPM.h"
+#include "core/drill/TypingState.h"
+#include "ui/lessons/ErrInst.h"
+#include "core/lessons/Lekce.h"
+#include "core/lessons/Limits.h"
+#include "core/platform/Cp1250.h"
+#include "core/platform/ProgramDir.h"
+#include "core/platform/Tick.h"
+#include "core/settings/Options.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <set>
 
-#include "lessons/Limits.h"
-#include "lessons/TextReader.h"
-#include "platform/Cp1250.h"
+#include "core/lessons/Limits.h"
+#include "core/lessons/TextReader.h"
+#include "core/platform/Cp1250.h"
 
 namespace lessongen {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "report/Hodnoceni.h"
+#include "core/report/Hodnoceni.h"
 
 namespace lessongen {
 

@@ -7,8 +7,8 @@
 #include <QList>
 #include <QString>
 
-#include "lessons/TextEncoding.h"
-#include "platform/Cp1250.h"
+#include "core/lessons/TextEncoding.h"
+#include "core/platform/Cp1250.h"
 
 namespace lessongen {
 

@@ -1,0 +1,108 @@
+#include "core/drill/ErrorTally.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "core/platform/Cp1250.h"
+#include "core/platform/IniFile.h"
+
+ErrorTally TextErrors;
+ErrorTally FinishedTextErrors;
+
+namespace {
+
+constexpr std::string_view kSekce = "ChybneZnaky";
+
+// Place of every byte in the order ties are listed: the Czech letters in
+// the alphabet's order, each small letter before its capital, then every
+// other byte in the code page's order.
+std::array<int, 256> TieOrder() {
+  const QString lower = QStringLiteral("aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž");
+  std::array<int, 256> rank{};
+  for (int b = 0; b < 256; ++b) rank[b] = 1000 + b;
+  int next = 0;
+  for (QChar c : lower) {
+    for (QChar form : {c, c.toUpper()}) {
+      if (const auto b = cp1250::FromUnicode(form.unicode())) rank[*b] = next++;
+    }
+  }
+  return rank;
+}
+
+}  // namespace
+
+bool ErrorTally::Empty() const {
+  return std::all_of(total_.begin(), total_.end(), [](int32_t c) { return c <= 0; });
+}
+
+std::vector<ErrorTally::Entry> ErrorTally::Top(int n) const {
+  static const std::array<int, 256> rank = TieOrder();
+  std::vector<Entry> all;
+  for (int b = 0; b < 256; ++b)
+    if (total_[b] > 0) all.push_back({static_cast<unsigned char>(b), total_[b]});
+  std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) {
+    if (a.count != b.count) return a.count > b.count;
+    return rank[a.byte] < rank[b.byte];
+  });
+  if (static_cast<int>(all.size()) > n) all.resize(std::max(n, 0));
+  return all;
+}
+
+std::string ErrorTally::ToText() const {
+  std::string text;
+  char buf[32];
+  for (int b = 0; b < 256; ++b) {
+    const int32_t kept = total_[b] - line_[b];
+    if (kept <= 0) continue;
+    std::snprintf(buf, sizeof buf, "%x:%d,", b, static_cast<int>(kept));
+    text += buf;
+  }
+  return text;
+}
+
+ErrorTally ErrorTally::FromText(std::string_view text) {
+  ErrorTally t;
+  while (!text.empty()) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) break;
+    const std::string_view entry = text.substr(0, comma);
+    const auto colon = entry.find(':');
+    if (colon == std::string_view::npos) break;
+    unsigned byte = 0;
+    int32_t count = 0;
+    const auto* b0 = entry.data();
+    const auto rb = std::from_chars(b0, b0 + colon, byte, 16);
+    const auto rc = std::from_chars(b0 + colon + 1, b0 + entry.size(), count);
+    if (rb.ec != std::errc() || rb.ptr != b0 + colon || rc.ec != std::errc() || rc.ptr != b0 + entry.size() ||
+        byte > 255)
+      break;
+    if (byte >= 32 && count > 0) t.total_[byte] = count;
+    text.remove_prefix(comma + 1);
+  }
+  return t;
+}
+
+void UlozChybneZnaky(IniFile& ini) {
+  ini.WriteString(kSekce, "Aktualni", TextErrors.ToText());
+  ini.WriteString(kSekce, "Posledni", FinishedTextErrors.ToText());
+}
+
+void NactiChybneZnaky(const IniFile& ini) {
+  TextErrors = ErrorTally::FromText(ini.ReadString(kSekce, "Aktualni", ""));
+  FinishedTextErrors = ErrorTally::FromText(ini.ReadString(kSekce, "Posledni", ""));
+}
+
+QString CharName(unsigned char byte) {
+  if (byte == ' ') return QStringLiteral("mezera");
+  return QString(QChar(cp1250::ToUnicode(byte)));
+}
+
+QString NejviceChyb(const ErrorTally& tally) {
+  const std::vector<ErrorTally::Entry> top = tally.Top(5);
+  if (top.empty()) return {};
+  QStringList parts;
+  for (const ErrorTally::Entry& e : top)
+    parts << CharName(e.byte) + QChar(' ') + QString::number(e.count) + QChar(u'×');
+  return QStringLiteral("Nejvíce chyb: ") + parts.join(QStringLiteral(", ")) + QChar('.');
+}

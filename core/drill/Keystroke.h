@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/drill/TypingState.h"
+#include "core/settings/Options.h"
+
+// Judging the keys of the typing drill on the line buffers and the global
+// TypingStats. The functions count, compare and move the carriage; the main
+// window draws, sounds and refreshes the status fields by what they return.
+
+struct ZnakVysledek {
+  bool zapocteno;  // the keystroke was counted (false while stopped)
+  bool chyba;      // the typed byte differs from the expected one
+  bool posun;      // the carriage step ran; at 69 the carriage stays but is redrawn
+};
+
+// Whether a typed Unicode character is text rather than a control: not
+// below 32, not DEL (which the Delete key carries on Linux) and not a C1
+// control (128..159).
+bool IsTextCharacter(char32_t ch);
+
+// A printable byte (32 and above but DEL; every byte from 128 up is a letter of the
+// code page). While stopped nothing happens. Otherwise the keystroke is
+// measured, stored at the carriage and compared byte for byte: an error is
+// counted per line and in total, a match as a correct keystroke. The carriage
+// moves on after a correct key, or after any key with moveOnError, never past
+// the last position. A byte below 32, and DEL, is no printable key and is left alone.
+ZnakVysledek NapsanyZnak(TypingLine& line, unsigned char byte, bool moveOnError);
+
+// A typed character that the code page has no byte for: counted like any
+// printable key and always an error, since no expected byte can stand for
+// it; the typed cell holds TypingLine::BezKodu.
+ZnakVysledek NapsanyZnakBezKodu(TypingLine& line, bool moveOnError);
+
+struct BackspaceVysledek {
+  bool zapocteno;  // the keystroke was counted (false while stopped)
+  bool smazat69;   // the carriage stood at the last position: erase that cell first
+};
+
+// Counts a keystroke that is neither correct nor an error, steps the carriage
+// back (it stays at 0) and blanks the typed byte there. No count is undone.
+BackspaceVysledek Backspace(TypingLine& line);
+
+enum class EnterVysledek {
+  Ignorovano,  // stopped: nothing counted
+  Chyba,       // the carriage is still inside the line; the line stays
+  RadekHotov,  // the line is finished; the caller takes the next or the same line
+};
+
+// Counts a keystroke; correct only at or after the line end.
+EnterVysledek Enter(TypingLine& line);
+
+// Whether the finished line must be given again, from its error count in
+// TypingStats (to be asked before the line counters are zeroed).
+bool OpakovatRadek(const TOptionsRec& o);

@@ -1,0 +1,121 @@
+#include "core/lessons/PracticeText.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <unordered_set>
+
+#include "core/lessons/Lekce.h"
+#include "core/lessons/Limits.h"
+#include "core/platform/Cp1250.h"
+
+namespace {
+
+// Short enough to read at a glance, well under the longest line kept.
+constexpr std::size_t kLineLength = 60;
+
+std::vector<std::string> UniqueWords(const std::vector<std::string>& lines) {
+  std::vector<std::string> words;
+  std::unordered_set<std::string> seen;
+  for (const std::string& line : lines) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+      const auto end = std::min(line.find(' ', i), line.size());
+      if (end > i) {
+        std::string w = line.substr(i, end - i);
+        if (seen.insert(w).second) words.push_back(std::move(w));
+      }
+      i = end + 1;
+    }
+  }
+  return words;
+}
+
+}  // namespace
+
+std::optional<PracticeText> BuildPractice(const std::vector<std::string>& lessonLines,
+                                          const std::vector<ErrorTally::Entry>& weak, uint32_t seed) {
+  const std::vector<std::string> words = UniqueWords(lessonLines);
+  if (words.empty()) return std::nullopt;
+
+  std::array<bool, 256> taught{};
+  taught[' '] = true;
+  for (const std::string& w : words)
+    for (char c : w) taught[static_cast<unsigned char>(c)] = true;
+
+  std::array<int64_t, 256> weight{};
+  PracticeText text;
+  QStringList names;
+  for (const ErrorTally::Entry& e : weak) {
+    if (!taught[e.byte] || e.count <= 0) continue;
+    weight[e.byte] = e.count;
+    names << CharName(e.byte);
+    if (names.size() == kPracticeKeys) break;
+  }
+  if (names.isEmpty()) return std::nullopt;
+  text.heading = cp1250::FromQString(QStringLiteral("Procvičení: ") + names.join(QChar(' ')));
+
+  // A word weighs what the errors of its weak characters add up to.
+  std::vector<std::size_t> weakWords;
+  std::vector<int64_t> cumulative;
+  int64_t sum = 0;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    int64_t w = 0;
+    for (char c : words[i]) w += weight[static_cast<unsigned char>(c)];
+    if (w <= 0) continue;
+    sum += w;
+    weakWords.push_back(i);
+    cumulative.push_back(sum);
+  }
+
+  // The engine's output is fixed by the standard, so a seed gives the same
+  // text everywhere; the distributions are not, hence the plain modulo.
+  std::mt19937 rng(seed);
+  auto pick = [&]() -> const std::string& {
+    if (!weakWords.empty() && rng() % 3 != 0) {
+      const int64_t r = static_cast<int64_t>(rng() % static_cast<uint64_t>(sum));
+      const auto it = std::upper_bound(cumulative.begin(), cumulative.end(), r);
+      return words[weakWords[static_cast<std::size_t>(it - cumulative.begin())]];
+    }
+    return words[rng() % words.size()];
+  };
+
+  while (static_cast<int>(text.lines.size()) < kPracticeLines) {
+    std::string line;
+    const std::string* last = nullptr;
+    for (;;) {
+      const std::string* w = &pick();
+      if (w == last) w = &pick();
+      if (!line.empty() && line.size() + 1 + w->size() > kLineLength) break;
+      if (!line.empty()) line += ' ';
+      line += *w;
+      last = w;
+      if (line.size() >= kLineLength) break;
+    }
+    if (line.size() > static_cast<std::size_t>(MaxZnakuRadku)) line.resize(MaxZnakuRadku);
+    text.lines.push_back(std::move(line));
+  }
+  return text;
+}
+
+std::vector<std::string> LessonLinesUpTo(int reached, bool qwertz) {
+  std::vector<std::string> lines;
+  for (int n = 1; n <= std::min(reached, PocetLekci); ++n) {
+    LEKCE lekce;
+    if (!lekce.NactiLekci(n, qwertz)) continue;
+    lines.insert(lines.end(), lekce.Radky.begin(), lekce.Radky.end());
+  }
+  return lines;
+}
+
+bool SavePractice(const QString& path, const PracticeText& text) {
+  QByteArray bytes("\xEF\xBB\xBF");
+  bytes += cp1250::ToQString(text.heading).toUtf8() + "\r\n";
+  for (const std::string& line : text.lines) bytes += cp1250::ToQString(line).toUtf8() + "\r\n";
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(bytes);
+  return file.commit();
+}

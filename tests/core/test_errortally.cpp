@@ -1,0 +1,155 @@
+#include "core/drill/ErrorTally.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/platform/Cp1250.h"
+#include "core/platform/IniFile.h"
+
+namespace {
+
+unsigned char Byte(const char* utf8) {
+  return static_cast<unsigned char>(cp1250::FromQString(QString::fromUtf8(utf8)).at(0));
+}
+
+ErrorTally Tally(std::initializer_list<std::pair<const char*, int>> errors) {
+  ErrorTally t;
+  for (auto [ch, n] : errors)
+    for (int i = 0; i < n; ++i) t.Count(Byte(ch));
+  t.NewLine();
+  return t;
+}
+
+TEST(NejviceChyb, ListsAtMostFiveByCountThenInAlphabetOrder) {
+  struct Case {
+    const char* name;
+    ErrorTally tally;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"three", Tally({{"č", 2}, {"ř", 5}, {"ě", 3}}), "Nejvíce chyb: ř 5×, ě 3×, č 2×."},
+      // Ties in the alphabet's order, not the code page's (č is 0xE8).
+      {"ties", Tally({{"z", 1}, {"č", 1}, {"c", 1}, {"A", 1}, {"a", 1}}),
+       "Nejvíce chyb: a 1×, A 1×, c 1×, č 1×, z 1×."},
+      {"six", Tally({{"a", 6}, {"b", 5}, {"c", 4}, {"d", 3}, {"e", 2}, {"f", 1}}),
+       "Nejvíce chyb: a 6×, b 5×, c 4×, d 3×, e 2×."},
+      {"space and digit", Tally({{" ", 2}, {"7", 2}}), "Nejvíce chyb: mezera 2×, 7 2×."},
+      {"none", ErrorTally{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QString::fromUtf8(c.want), NejviceChyb(c.tally)) << c.name;
+}
+
+TEST(ErrorTally, TheLineEndIsNoCharacter) {
+  ErrorTally t;
+  t.Count('\n');
+  t.Count(0);
+  EXPECT_TRUE(t.Empty());
+  EXPECT_EQ("", NejviceChyb(t).toStdString());
+}
+
+TEST(ErrorTally, StoredTextLeavesOutTheLineInProgress) {
+  ErrorTally t;
+  t.Count(0xF8);  // ř on a finished line
+  t.Count(0xF8);
+  t.NewLine();
+  t.Count(0xF8);  // on the line that will be typed again
+  t.Count('a');
+  EXPECT_EQ(3, t.Of(0xF8));
+  EXPECT_EQ("f8:2,", t.ToText());
+
+  const ErrorTally back = ErrorTally::FromText(t.ToText());
+  EXPECT_EQ(2, back.Of(0xF8));
+  EXPECT_EQ(0, back.Of('a'));
+}
+
+TEST(ErrorTally, ReadingStopsAtTheFirstBadEntry) {
+  struct Case {
+    const char* text;
+    int32_t ra;  // errors on 'a' read
+    int32_t rb;  // errors on 'b' read
+  };
+  const Case cases[] = {
+      {"61:4,62:1,", 4, 1},      {"61:4,62:1", 4, 0},  // no comma after the last
+      {"61:4,zz:1,62:1,", 4, 0}, {"61:-3,62:2,", 0, 2}, {"161:1,62:2,", 0, 0}, {"", 0, 0}, {"61:x,", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const ErrorTally t = ErrorTally::FromText(c.text);
+    EXPECT_EQ(c.ra, t.Of('a')) << c.text;
+    EXPECT_EQ(c.rb, t.Of('b')) << c.text;
+  }
+}
+
+TEST(ErrorTally, SectionOfItsOwnInTheSettingsFile) {
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/t.ini").toStdString();
+  TextErrors = Tally({{"ř", 5}, {"ě", 1}});
+  FinishedTextErrors = Tally({{"č", 2}});
+  {
+    IniFile ini(path);
+    ini.WriteInteger("Statistika", "ChCelkem", 6);
+    UlozChybneZnaky(ini);
+    ini.Save();
+  }
+  TextErrors.Clear();
+  FinishedTextErrors.Clear();
+  IniFile ini(path);
+  EXPECT_EQ("ec:1,f8:5,", ini.ReadString("ChybneZnaky", "Aktualni", ""));
+  EXPECT_EQ(6, ini.ReadInteger("Statistika", "ChCelkem", 0));
+  NactiChybneZnaky(ini);
+  EXPECT_EQ(5, TextErrors.Of(Byte("ř")));
+  EXPECT_EQ(1, TextErrors.Of(Byte("ě")));
+  EXPECT_EQ(2, FinishedTextErrors.Of(Byte("č")));
+
+  IniFile empty((dir.path() + "/none.ini").toStdString());
+  NactiChybneZnaky(empty);
+  EXPECT_TRUE(TextErrors.Empty());
+  EXPECT_TRUE(FinishedTextErrors.Empty());
+}
+
+}  // namespace
+
+#include "core/drill/Keystroke.h"
+#include "core/platform/Tick.h"
+#include "core/report/Hodnoceni.h"
+
+namespace {
+
+// The drill counts each error at the character that was due; a new line
+// sets the line's share apart and a reset forgets everything.
+TEST(ErrorTally, CountedByTheDrillAtTheExpectedCharacter) {
+  tick::ManualClockScope clock(0);
+  NulujStatistiku();
+  TypingLine line;
+  line.NastavPredlohu(cp1250::FromQString(QStringLiteral("řa")));
+  NapsanyZnak(line, 'r', false);  // ř due
+  NapsanyZnak(line, 'x', false);  // ř still due
+  NapsanyZnak(line, Byte("ř"), false);
+  Enter(line);  // a still due: an early Enter is an error at a
+  EXPECT_EQ(2, TextErrors.Of(Byte("ř")));
+  EXPECT_EQ(1, TextErrors.Of('a'));
+  EXPECT_EQ("", TextErrors.ToText());  // all on the line in progress
+  NulujRadek();
+  EXPECT_EQ("61:1,f8:2,", TextErrors.ToText());
+  NulujStatistiku();
+  EXPECT_TRUE(TextErrors.Empty());
+}
+
+TEST(NejviceChyb, ReportAddsItsLineAfterTheErrorGradeOnly) {
+  TTypingStats s{};
+  s.UhozyCelkem = 200;
+  s.UhozyOK = 197;
+  s.ChCelkem = 3;
+  s.MsCelkem = 120000;
+  const THodnoceni bez = Ohodnot(s, 12, QString(), 200);
+  const QString radek = QStringLiteral("Nejvíce chyb: ř 2×, a 1×.");
+  const THodnoceni s_ = Ohodnot(s, 12, QString(), 200, radek);
+  ASSERT_EQ(bez.Radky.size() + 1, s_.Radky.size());
+  EXPECT_EQ(bez.Radky[0].Text, s_.Radky[0].Text);
+  EXPECT_EQ(radek, s_.Radky[1].Text);
+  EXPECT_FALSE(s_.Radky[1].Tucne);
+  for (std::size_t i = 1; i < bez.Radky.size(); ++i) EXPECT_EQ(bez.Radky[i].Text, s_.Radky[i + 1].Text);
+  EXPECT_TRUE(s_.Radky.back().Tucne);
+}
+
+}  // namespace

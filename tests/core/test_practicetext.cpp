@@ -1,0 +1,109 @@
+#include "core/lessons/PracticeText.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <set>
+
+#include "core/lessons/Lekce.h"
+#include "core/platform/Cp1250.h"
+#include "core/platform/ProgramDir.h"
+
+namespace {
+
+std::string W(const char* utf8) { return cp1250::FromQString(QString::fromUtf8(utf8)); }
+unsigned char Byte(const char* utf8) { return static_cast<unsigned char>(W(utf8).at(0)); }
+
+const std::vector<std::string> kLessons = {
+    W("jak sad lak las kas"),
+    W("řeka řada dal sklad"),
+    W("kdo hodí lesk jas"),
+    W("fjdk slaj jsa lada"),
+};
+
+double Share(const std::vector<std::string>& lines, unsigned char b) {
+  std::size_t hits = 0, all = 0;
+  for (const std::string& l : lines)
+    for (char c : l) {
+      if (c == ' ') continue;
+      ++all;
+      hits += static_cast<unsigned char>(c) == b;
+    }
+  return all ? double(hits) / double(all) : 0.0;
+}
+
+TEST(PracticeText, FifteenLinesOfTaughtKeysWithTheWeakCharactersOften) {
+  const auto text = BuildPractice(kLessons, {{Byte("ř"), 5}, {Byte("é"), 3}}, 7);
+  ASSERT_TRUE(text);
+  // é is in no lesson reached, so it is not practised and not named.
+  EXPECT_EQ(W("Procvičení: ř"), text->heading);
+  ASSERT_EQ(kPracticeLines, static_cast<int>(text->lines.size()));
+
+  std::set<char> taught{' '};
+  for (const std::string& l : kLessons) taught.insert(l.begin(), l.end());
+  for (const std::string& l : text->lines) {
+    EXPECT_FALSE(l.empty());
+    EXPECT_LE(l.size(), 69u);
+    EXPECT_NE(' ', l.front());
+    EXPECT_NE(' ', l.back());
+    for (char c : l) EXPECT_TRUE(taught.count(c)) << "not taught: " << int(static_cast<unsigned char>(c));
+  }
+  EXPECT_GT(Share(text->lines, Byte("ř")), 2 * Share(kLessons, Byte("ř")));
+}
+
+TEST(PracticeText, SameSeedSameTextOtherSeedOtherText) {
+  const std::vector<ErrorTally::Entry> weak = {{Byte("ř"), 2}, {'k', 1}};
+  const auto a = BuildPractice(kLessons, weak, 42);
+  const auto b = BuildPractice(kLessons, weak, 42);
+  const auto c = BuildPractice(kLessons, weak, 43);
+  ASSERT_TRUE(a && b && c);
+  EXPECT_EQ(W("Procvičení: ř k"), a->heading);
+  EXPECT_EQ(a->lines, b->lines);
+  EXPECT_NE(a->lines, c->lines);
+}
+
+TEST(PracticeText, NothingWithoutATaughtWeakCharacter) {
+  EXPECT_FALSE(BuildPractice(kLessons, {}, 1));
+  EXPECT_FALSE(BuildPractice(kLessons, {{Byte("ž"), 4}}, 1));
+  EXPECT_FALSE(BuildPractice({}, {{'a', 4}}, 1));
+}
+
+TEST(PracticeText, FromTheRealLessonsNeverAKeyOfALaterLesson) {
+  SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
+  const std::vector<std::string> upTo30 = LessonLinesUpTo(30, true);
+  SetProgramDirForTests(QString());
+  ASSERT_FALSE(upTo30.empty());
+  const auto text = BuildPractice(upTo30, {{Byte("ř"), 3}, {Byte("č"), 9}}, 5);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(W("Procvičení: ř"), text->heading);  // č comes with lesson 31
+  for (const std::string& l : text->lines)
+    for (const char* later : {"č", "í", "š", "é", "ě", "ž", "ý", "ď"})
+      EXPECT_EQ(std::string::npos, l.find(W(later))) << l;
+}
+
+TEST(PracticeText, SavedAsAnOwnTextFileThatLoads) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/p.txt";
+  const auto text = BuildPractice(kLessons, {{Byte("ř"), 1}}, 3);
+  ASSERT_TRUE(text);
+  ASSERT_TRUE(SavePractice(path, *text));
+  LEKCE lekce;
+  ASSERT_TRUE(lekce.NactiSoubor(path));
+  EXPECT_EQ(text->heading, lekce.UvodniRadek);
+  EXPECT_EQ(text->lines, lekce.Radky);
+  EXPECT_EQ(-1, lekce.CisloAkt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PracticeText, PractisesTheFirstFiveTaughtWeakCharacters) {
+  const std::vector<ErrorTally::Entry> weak = {{Byte("ž"), 9}, {'j', 8}, {'a', 7}, {'k', 6},
+                                               {'s', 5},       {'l', 4}, {'d', 3}};
+  const auto text = BuildPractice(kLessons, weak, 1);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(W("Procvičení: j a k s l"), text->heading);
+}
+
+}  // namespace

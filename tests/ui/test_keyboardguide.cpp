@@ -1,0 +1,145 @@
+#include "ui/keyboard/KeyboardGuide.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include "ui/app/HOknoPM.h"
+#include "ui/keyboard/KeyboardWindow.h"
+#include "core/drill/ErrorTally.h"
+#include "ui/lessons/ErrInst.h"
+#include "core/lessons/Lekce.h"
+#include "core/platform/Cp1250.h"
+#include "core/platform/ProgramDir.h"
+#include "core/platform/Tick.h"
+#include "core/settings/Options.h"
+
+namespace {
+
+std::string W(const char* utf8) { return cp1250::FromQString(QString::fromUtf8(utf8)); }
+
+// The main window with the on-screen keyboard open on a short text.
+class KeyboardGuideTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedOptions_ = OptionsRec;
+    SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
+    SetProblemHook([this](bool, const QString& t) { messages_.push_back(t); });
+    w_ = std::make_unique<TFormHOknoPM>();
+    OptionsRec.ErrorBeep = false;
+    OptionsRec.AutoStop = false;
+    OptionsRec.MoveOnError = false;
+    w_->show();
+    QApplication::processEvents();
+    w_->ActionKlavesnice->setChecked(true);
+    kb_ = w_->Klavesnice->Window();
+    TextErrors.Clear();
+    FinishedTextErrors.Clear();
+  }
+  void TearDown() override {
+    w_->ActionKlavesnice->setChecked(false);
+    w_.reset();
+    SetProblemHook(nullptr);
+    SetProgramDirForTests(QString());
+    OptionsRec = savedOptions_;
+    TextErrors.Clear();
+    FinishedTextErrors.Clear();
+  }
+
+  void Present(std::vector<std::string> lines, bool qwertz = true) {
+    AktLekce.Vymaz();
+    AktLekce.UvodniRadek = W("Nadpis");
+    AktLekce.Radky = std::move(lines);
+    AktLekce.CisloAkt = 12;
+    AktLekce.Cislo = 12;
+    AktLekce.QWERTZ = qwertz;
+    NulujStatistiku();
+    w_->ZacniLekci();
+    w_->ActionContinue->trigger();
+  }
+  void Send(QEvent&& e) { QApplication::sendEvent(w_->EditCisloRadku, &e); }
+  void Type(const char* utf8) {
+    Send(QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(utf8)));
+  }
+  void DeadCaronReleased() { Send(QKeyEvent(QEvent::KeyRelease, Qt::Key_Dead_Caron, Qt::ShiftModifier)); }
+  bool Lit(KeyId k) const { return kb_->KeyLook(k) == KeyboardWindow::Look::Next; }
+
+  std::unique_ptr<TFormHOknoPM> w_;
+  KeyboardWindow* kb_ = nullptr;
+  std::vector<QString> messages_;
+  TOptionsRec savedOptions_;
+  tick::ManualClockScope clock_{100000};
+};
+
+TEST_F(KeyboardGuideTest, FollowsKeysDeadKeysBackspaceAndLines) {
+  ASSERT_TRUE(kb_ && kb_->isVisible());
+  Present({W("čAď"), W("z")});
+  EXPECT_TRUE(Lit(KeyId::C4));
+  Type("x");  // wrong: the carriage stays, so does the key
+  EXPECT_TRUE(Lit(KeyId::C4));
+  Type("č");
+  EXPECT_TRUE(Lit(KeyId::A));
+  EXPECT_TRUE(Lit(KeyId::RightShift));
+  Type("A");
+  EXPECT_TRUE(Lit(KeyId::DeadAccent));
+  EXPECT_TRUE(Lit(KeyId::LeftShift));
+  DeadCaronReleased();
+  EXPECT_TRUE(Lit(KeyId::D));
+  EXPECT_FALSE(Lit(KeyId::DeadAccent));
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("ď"));
+  Send(std::move(commit));
+  EXPECT_TRUE(Lit(KeyId::Enter));
+  Send(QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")));
+  EXPECT_TRUE(Lit(KeyId::DeadAccent));
+  Type("ď");
+  Send(QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
+  EXPECT_EQ(2, AktLekce.CisloRadku);
+  EXPECT_TRUE(Lit(KeyId::Z));  // QWERTZ: z on the top row
+}
+
+TEST_F(KeyboardGuideTest, TakesTheVariantOfTheText) {
+  Present({W("z")}, false);
+  EXPECT_FALSE(kb_->Qwertz());
+  EXPECT_TRUE(Lit(KeyId::Y));  // QWERTY: z bottom left
+}
+
+TEST_F(KeyboardGuideTest, ClosingTheWindowUnchecksTheCommand) {
+  kb_->close();
+  EXPECT_FALSE(w_->ActionKlavesnice->isChecked());
+  EXPECT_FALSE(kb_->isVisible());
+  w_->ActionKlavesnice->trigger();
+  EXPECT_TRUE(kb_->isVisible());
+}
+
+TEST_F(KeyboardGuideTest, PracticeWithoutErrorsSaysSoAndChangesNothing) {
+  Present({W("jak")});
+  w_->ActionProcvicit->trigger();
+  ASSERT_EQ(1u, messages_.size());
+  EXPECT_EQ(QStringLiteral("Zatím nemáte žádné chyby, není co procvičovat."), messages_[0]);
+  EXPECT_EQ(12, AktLekce.CisloAkt);
+  EXPECT_FALSE(w_->Stop);  // typing went on
+}
+
+TEST_F(KeyboardGuideTest, PracticeLoadsLikeAnOwnText) {
+  Present({W("fff jjj")});
+  Type("j");
+  Type("j");
+  ASSERT_EQ(2, TextErrors.Of('f'));
+  w_->ActionProcvicit->trigger();
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(-1, AktLekce.CisloAkt);
+  EXPECT_EQ(W("Procvičení: f"), AktLekce.UvodniRadek);
+  EXPECT_EQ(15u, AktLekce.Radky.size());
+  // Saved beside the settings file.
+  EXPECT_EQ(QFileInfo(w_->IniSoubor).absolutePath() + QStringLiteral("/Procviceni.txt"), AktLekce.AktSoubor);
+  EXPECT_TRUE(w_->Stop);  // a new text waits for F9
+  // The errors it was built from stay for the next practice.
+  EXPECT_TRUE(TextErrors.Empty());
+  EXPECT_EQ(2, FinishedTextErrors.Of('f'));
+}
+
+}  // namespace

@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "ui/app/CQuery.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/display/FontDialog.h"
+#include "ui/lessons/ErrInst.h"
+#include "core/lessons/Lekce.h"
+#include "core/platform/Cp1250.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/ProgramDir.h"
+#include "core/platform/Tick.h"
+#include "core/settings/Options.h"
+#include "core/settings/SettingsLocation.h"
+
+namespace {
+
+// Runs `action` on the next modal dialog that opens while the returned
+// watch lives, so that a command that shows one does not block the test.
+[[nodiscard]] std::unique_ptr<QTimer> OnNextModal(std::function<void(QWidget*)> action) {
+  auto timer = std::make_unique<QTimer>();
+  timer->setInterval(5);
+  QTimer* t = timer.get();
+  QObject::connect(t, &QTimer::timeout, [t, action] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      t->stop();
+      action(m);
+    }
+  });
+  t->start();
+  return timer;
+}
+
+void Press(QWidget* w, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+  QApplication::sendEvent(w, &press);
+}
+
+std::string ReadAll(const QString& path) {
+  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const QString& path, const std::string& text) {
+  std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << text;
+}
+
+class MainStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedOptions_ = OptionsRec;
+    SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
+    SetProblemHook([this](bool chyba, const QString& t) { problems_.push_back({chyba, t}); });
+    AktLekce.Vymaz();
+    AktLekce.Cislo = 0;
+    AktLekce.UzivSoubor.clear();
+  }
+  void TearDown() override {
+    w_.reset();
+    SetProblemHook(nullptr);
+    SetProgramDirForTests(QString());
+    OptionsRec = savedOptions_;
+  }
+
+  // A start of the program: the lesson store is as a new process has it.
+  void Start() {
+    AktLekce.Vymaz();
+    AktLekce.Cislo = 0;
+    AktLekce.UzivSoubor.clear();
+    w_ = std::make_unique<TFormHOknoPM>();
+    OptionsRec.ErrorBeep = false;
+    OptionsRec.AutoStop = false;
+    w_->show();
+    QApplication::processEvents();
+  }
+  void Restart() {
+    w_.reset();
+    Start();
+  }
+  void Type(const std::string& cp1250) {
+    for (unsigned char b : cp1250) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, cp1250::ToQString(std::string(1, b)));
+      QApplication::sendEvent(w_->EditCisloRadku, &press);
+      clock_.Advance(200);
+    }
+  }
+  std::string Ini() const { return ReadAll(SettingsPath()); }
+  std::string Line() const { return std::string(w_->Predloha, w_->DelkaPredlohy); }
+
+  std::unique_ptr<TFormHOknoPM> w_;
+  std::vector<std::pair<bool, QString>> problems_;
+  TOptionsRec savedOptions_;
+  tick::ManualClockScope clock_{100000};
+};
+
+}  // namespace
+
+TEST_F(MainStateTest, FirstStartRunsOnDefaultsAndWritesACompleteFileAtExit) {
+  Start();
+  EXPECT_EQ(AktLekce.CisloAkt, 1);
+  EXPECT_EQ(AktLekce.Cislo, 1);
+  EXPECT_TRUE(AktLekce.QWERTZ);
+  EXPECT_EQ(AktLekce.CisloRadku, 1);
+  EXPECT_TRUE(w_->Stop);
+  EXPECT_EQ(w_->FontPsani.family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(w_->FontPsani.pointSize(), 12);
+  EXPECT_FALSE(w_->FontPsani.bold() || w_->FontPsani.italic());
+  EXPECT_TRUE(problems_.empty());
+  EXPECT_FALSE(QFile::exists(SettingsPath()));
+
+  w_.reset();
+  const std::string ini = Ini();
+  std::size_t at = 0;
+  for (const char* part :
+       {"[Window]",         "Left=",      "Top=",       "Width=",        "Height=",      "[Font]",
+        "Name=Courier New", "Size=12",    "Bold=0",     "Italic=0",      "[Options]",    "IsMaximized=0",
+        "[Statistika]",     "ChCelkem=0", "MsCelkem=0", "UhozyCelkem=0", "UhozyOK=0",    "MsMem=",
+        "[Lekce]",          "Cislo=1",    "CisloAkt=1", "UzivSoubor=",   "CisloRadku=1", "QWERTZ=1"}) {
+    const std::size_t found = ini.find(part, at);
+    ASSERT_NE(found, std::string::npos) << part << " in\n" << ini;
+    at = found;
+  }
+}
+
+TEST_F(MainStateTest, ClosingInTheMiddleOfALineResumesItsStartWithTheTotalsBefore) {
+  Start();
+  AktLekce.NactiLekci(3, true);
+  NulujStatistiku();
+  w_->ZacniLekci();
+  w_->ActionContinue->trigger();
+  const std::string first = AktLekce.Radky[0], second = AktLekce.Radky[1];
+  Type(first);
+  Press(w_->EditCisloRadku, Qt::Key_Return);
+  ASSERT_EQ(AktLekce.CisloRadku, 2);
+  Type("#" + second.substr(0, 4));  // half a line, one error in it
+  const TTypingStats before = TypingStats;
+  ASSERT_EQ(before.ChRadek, 1);
+  ASSERT_GT(before.UhozyRadek, 0);
+
+  OptionsRec.CloseQuery = 1;
+  const auto watch = OnNextModal([](QWidget* m) { static_cast<TFormCQuery*>(m)->BitBtnAno->click(); });
+  EXPECT_TRUE(w_->close());
+
+  Restart();
+  EXPECT_EQ(AktLekce.CisloAkt, 3);
+  EXPECT_EQ(AktLekce.CisloRadku, 2);
+  EXPECT_EQ(AktLekce.UhozuPred, static_cast<int>(first.size()) + 1);
+  EXPECT_EQ(Line(), second);
+  EXPECT_EQ(w_->Vozik, 0);
+  EXPECT_TRUE(w_->Stop);
+  EXPECT_EQ(TypingStats.ChCelkem, before.ChCelkem - before.ChRadek);
+  EXPECT_EQ(TypingStats.ChRadek, 0);
+  EXPECT_EQ(TypingStats.UhozyCelkem, before.UhozyCelkem - before.UhozyRadek);
+  EXPECT_EQ(TypingStats.UhozyOK, before.UhozyOK - before.UhozyOKRadek);
+  EXPECT_EQ(TypingStats.MsCelkem, before.MsCelkem - before.MsRadek);
+  EXPECT_EQ(TypingStats.MsMemPocet, before.MsMemPocet);
+  EXPECT_EQ(w_->EditChybyLekce->text(), QString::number(before.ChCelkem - before.ChRadek));
+}
+
+TEST_F(MainStateTest, ThreeRestartsKeepTheWindowWhereAndAsLargeAsItWas) {
+  Start();
+  w_->move(w_->pos() + QPoint(-7, -9));
+  QApplication::processEvents();
+  const QRect first = w_->frameGeometry();
+  for (int run = 0; run < 3; ++run) {
+    Restart();
+    EXPECT_EQ(w_->frameGeometry(), first) << "restart " << run + 1;
+  }
+}
+
+TEST_F(MainStateTest, TheCloseQuestionGrantsOnlyAYes) {
+  struct Case {
+    int closeQuery;
+    std::function<void(TFormCQuery*)> answer;
+    bool closes;
+    const char* what;
+  } cases[] = {
+      {1, [](TFormCQuery* d) { Press(d->focusWidget(), Qt::Key_Return); }, true, "Enter with Yes preset"},
+      {2, [](TFormCQuery* d) { Press(d->focusWidget(), Qt::Key_Return); }, false, "Enter with No preset"},
+      {1, [](TFormCQuery* d) { Press(d->focusWidget(), Qt::Key_Escape); }, false, "Esc"},
+      {1, [](TFormCQuery* d) { d->close(); }, false, "the dialog's close box"},
+  };
+  for (const Case& c : cases) {
+    Start();
+    w_->ActionContinue->trigger();
+    OptionsRec.CloseQuery = c.closeQuery;
+    QWidget* focused = nullptr;
+    const auto watch = OnNextModal([&](QWidget* m) {
+      auto* d = static_cast<TFormCQuery*>(m);
+      // The preset answer takes the focus at the first paint.
+      for (int i = 0; i < 100 && !d->FokusNastaven; ++i) QApplication::processEvents();
+      focused = d->focusWidget();
+      EXPECT_EQ(focused, c.closeQuery == 1 ? d->BitBtnAno : d->BitBtnNe) << c.what;
+      EXPECT_TRUE(w_->Stop) << c.what;
+      c.answer(d);
+    });
+    EXPECT_EQ(w_->close(), c.closes) << c.what;
+    EXPECT_NE(focused, nullptr) << c.what;
+    if (!c.closes) {
+      EXPECT_FALSE(w_->Stop) << c.what << ": typing goes on";
+      EXPECT_TRUE(w_->isVisible()) << c.what;
+      EXPECT_FALSE(QFile::exists(SettingsPath())) << c.what << ": a refused close writes nothing";
+    }
+    w_.reset();
+    QFile::remove(SettingsPath());
+  }
+}
+
+TEST_F(MainStateTest, WithoutTheQuestionCtrlQClosesAtOnceAndARefusalLeavesTypingStopped) {
+  Start();
+  OptionsRec.CloseQuery = 0;
+  {
+    bool asked = false;
+    const auto watch = OnNextModal([&](QWidget* m) {
+      asked = true;
+      static_cast<QDialog*>(m)->reject();
+    });
+    w_->ActionClose->trigger();
+    EXPECT_FALSE(w_->isVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(asked);
+  }
+
+  // Stopped before (as after the end-of-lesson report): a No keeps it stopped.
+  Restart();
+  OptionsRec.CloseQuery = 2;
+  const auto watch = OnNextModal([](QWidget* m) { static_cast<TFormCQuery*>(m)->BitBtnNe->click(); });
+  EXPECT_FALSE(w_->close());
+  EXPECT_TRUE(w_->Stop);
+}
+
+TEST_F(MainStateTest, ClosingMaximizedSavesTheNormalBoundsAndStartsMaximized) {
+  Start();
+  const QRect normal = w_->frameGeometry();
+  w_->showMaximized();
+  QApplication::processEvents();
+  ASSERT_TRUE(w_->JeMaximalizovano());
+  OptionsRec.CloseQuery = 0;
+  EXPECT_TRUE(w_->close());
+  EXPECT_TRUE(OptionsRec.IsMaximized);
+  EXPECT_FALSE(w_->JeMaximalizovano());
+  w_.reset();
+  const IniFile ini(QFile::encodeName(SettingsPath()).toStdString());
+  EXPECT_TRUE(ini.ReadBool("Options", "IsMaximized", false));
+  EXPECT_EQ(QRect(ini.ReadInteger("Window", "Left", -1), ini.ReadInteger("Window", "Top", -1),
+                  ini.ReadInteger("Window", "Width", -1), ini.ReadInteger("Window", "Height", -1)),
+            normal);
+
+  Start();
+  w_->repaint();
+  QApplication::processEvents();
+  EXPECT_TRUE(w_->JeMaximalizovano());
+  w_->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(w_->frameGeometry(), normal);
+}
+
+TEST_F(MainStateTest, AnEndingSessionSavesWithoutAskingWhenItMayNot) {
+  Start();
+  OptionsRec.CloseQuery = 2;
+  EXPECT_TRUE(w_->KonecRelace([] { return false; }));
+  EXPECT_NE(Ini().find("[Lekce]"), std::string::npos);
+  {
+    bool asked = false;
+    const auto watch = OnNextModal([&](QWidget* m) {
+      asked = true;
+      static_cast<QDialog*>(m)->reject();
+    });
+    EXPECT_TRUE(w_->close());
+    QApplication::processEvents();
+    EXPECT_FALSE(asked);
+  }
+
+  // When it may ask, a No keeps the session and writes nothing.
+  Restart();
+  QFile::remove(SettingsPath());
+  const auto watch = OnNextModal([](QWidget* m) { static_cast<TFormCQuery*>(m)->BitBtnNe->click(); });
+  EXPECT_FALSE(w_->KonecRelace([] { return true; }));
+  EXPECT_FALSE(QFile::exists(SettingsPath()));
+  EXPECT_TRUE(w_->isVisible());
+}
+
+TEST_F(MainStateTest, AFailingSaveIsReportedAndLeavesWhatWasThere) {
+  QTemporaryDir dir;
+  struct Case {
+    QString path;
+    const char* what;
+  } cases[] = {
+      {dir.filePath(QStringLiteral("tastovka.ini")), "a folder in place of the file"},
+      {QStringLiteral("/proc/1/tastovka.ini"), "a folder nobody may write"},
+  };
+  QDir(dir.path()).mkdir(QStringLiteral("tastovka.ini"));
+  for (const Case& c : cases) {
+    problems_.clear();
+    SetSettingsPathForTests(c.path);
+    Start();
+    w_.reset();
+    ASSERT_EQ(problems_.size(), 1u) << c.what;
+    EXPECT_TRUE(problems_[0].first) << c.what;
+    EXPECT_TRUE(problems_[0].second.contains(c.path)) << problems_[0].second.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo(cases[0].path).isDir());
+}
+
+TEST_F(MainStateTest, AFailingSaveInAReadOnlyFolderKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("tastovka.ini"));
+  const std::string old = "[Lekce]\r\nCisloAkt=7\r\nCisloRadku=2\r\n";
+  WriteAll(path, old);
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  struct Restore {
+    QString d;
+    ~Restore() { QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+  } restore{dir.path()};
+  if (SlozkaZapisovatelna(dir.path())) GTEST_SKIP() << "this user may write into a read-only folder";
+  SetSettingsPathForTests(path);
+  Start();
+  EXPECT_EQ(AktLekce.CisloAkt, 7);
+  w_.reset();
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_TRUE(problems_[0].second.contains(path));
+  EXPECT_EQ(ReadAll(path), old);
+}
+
+TEST_F(MainStateTest, TheFontDialogShowsTheSampleAppliesLiveAndPutsTheLineBack) {
+  Start();
+  w_->ActionContinue->trigger();
+  Type(AktLekce.Radky[0].substr(0, 3));
+  const std::string line = Line();
+  const std::string typed(w_->Napsano, TypingLine::Kapacita);
+  const int vozik = w_->Vozik;
+  const int width = w_->width();
+
+  const auto watch = OnNextModal([&](QWidget* m) {
+    auto* d = static_cast<TFontDialog*>(m);
+    EXPECT_EQ(Line(), VzorovyRadek);
+    EXPECT_EQ(std::string(w_->Napsano, VzorovyRadek.size()), VzorovyRadek);
+    EXPECT_EQ(w_->Vozik, 68);
+    EXPECT_TRUE(w_->Stop);
+    d->SpinVelikost->setValue(20);
+    d->ButtonPouzit->click();
+    EXPECT_EQ(w_->FontPsani.pointSize(), 20);
+    EXPECT_GT(w_->width(), width) << "Apply re-measures the window while the dialog is open";
+    d->ButtonZrusit->click();
+  });
+  w_->ActionFont->trigger();
+  EXPECT_EQ(w_->FontPsani.pointSize(), 20) << "an applied font stays after Cancel";
+  EXPECT_EQ(Line(), line);
+  EXPECT_EQ(std::string(w_->Napsano, TypingLine::Kapacita), typed);
+  EXPECT_EQ(w_->Vozik, vozik);
+  EXPECT_FALSE(w_->Stop) << "typing was running before";
+
+  w_->ActionPause->trigger();
+  const auto watch2 = OnNextModal([](QWidget* m) {
+    auto* d = static_cast<TFontDialog*>(m);
+    d->SpinVelikost->setValue(14);
+    d->CheckKurziva->setChecked(true);
+    d->ButtonOK->click();
+  });
+  w_->ActionFont->trigger();
+  EXPECT_EQ(w_->FontPsani.pointSize(), 14);
+  EXPECT_TRUE(w_->Stop) << "typing was stopped before";
+  EXPECT_EQ(w_->Vozik, vozik);
+
+  Restart();
+  EXPECT_EQ(w_->FontPsani.pointSize(), 14);
+  EXPECT_TRUE(w_->FontPsani.italic());
+  EXPECT_FALSE(w_->FontPsani.bold());
+}
+
+TEST(FontPlacementTest, TheDialogGoesUnderTheBoxAndTheWindowMakesRoom) {
+  const QRect screen(0, 0, 1024, 768);
+  const QRect box(100, 130, 600, 90);  // bottom edge at 220
+  struct Case {
+    int top;
+    QSize dialog;
+    int expectTop;
+    QPoint expectDialog;
+  } cases[] = {
+      {100, QSize(400, 300), 100, QPoint(200, 220)},  // fits below the box
+      {100, QSize(400, 600), 48, QPoint(200, 168)},   // the window moves up by 52
+      {30, QSize(400, 700), 0, QPoint(200, 68)},      // not above the screen: the dialog sits on the bottom edge
+  };
+  for (const Case& c : cases) {
+    QRect b = box;
+    if (c.top == 30) b.translate(0, -70);
+    const TUmisteniFontu u = UmisteniDialoguFontu(c.top, b, c.dialog, screen);
+    EXPECT_EQ(u.OknoTop, c.expectTop) << c.top;
+    EXPECT_EQ(u.Dialog, c.expectDialog) << c.top;
+  }
+}
+
+TEST_F(MainStateTest, RestoringThePositionFollowsTheSavedText) {
+  QTemporaryDir dir;
+  const QString own = dir.filePath(QStringLiteral("own.txt"));
+  const std::string stats = "[Statistika]\nChCelkem=10\nUhozyCelkem=300\nUhozyOK=290\nMsCelkem=60000\nMsMem=1f4,\n";
+  struct Case {
+    std::string lekce;
+    int cisloAkt, cisloRadku;  // what the store holds after the drill takes its line
+    bool totalsKept;
+    const char* what;
+  } cases[] = {
+      {"CisloAkt=7\nCisloRadku=5\n", 7, 5, true, "lesson 7 line 5"},
+      {"CisloAkt=-1\nUzivSoubor=" + QFile::encodeName(own).toStdString() + "\nCisloRadku=2\n", -1, 2, true, "own file"},
+      {"CisloAkt=-1\nUzivSoubor=" + QFile::encodeName(own).toStdString() + "x\nCisloRadku=2\n", 0, 0, false,
+       "own file gone"},
+      {"CisloAkt=45\n", 0, 0, false, "lesson 45"},
+      {"CisloAkt=0\nCisloRadku=0\n", 0, 0, false, "nothing loaded"},
+      {"CisloAkt=-2\n", 0, 0, false, "-2"},
+      {"CisloAkt=-1\nUzivSoubor=" + QFile::encodeName(own).toStdString() + "\nCisloRadku=9\n", -1, 1, false,
+       "own file shorter than the line"},
+      {"CisloAkt=12\nQWERTZ=0\nCisloRadku=1\n", 12, 1, true, "QWERTY variant"},
+  };
+  WriteAll(own, "Nadpis\nprvni radek\ndruhy radek\n");
+  for (const Case& c : cases) {
+    problems_.clear();
+    WriteAll(SettingsPath(), stats + "[Lekce]\n" + c.lekce);
+    Start();
+    EXPECT_TRUE(problems_.empty()) << c.what;
+    EXPECT_EQ(AktLekce.CisloAkt, c.cisloAkt) << c.what;
+    EXPECT_EQ(AktLekce.CisloRadku, c.cisloRadku) << c.what;
+    EXPECT_EQ(TypingStats.ChCelkem, c.totalsKept ? 10 : 0) << c.what;
+    EXPECT_EQ(TypingStats.MsMemPocet, c.totalsKept ? 1 : 0) << c.what;
+    if (c.cisloAkt == 7) {
+      int before = 0;
+      for (int k = 0; k < 4; ++k) before += static_cast<int>(AktLekce.Radky[k].size()) + 1;
+      EXPECT_EQ(AktLekce.UhozuPred, before);
+    }
+    if (c.cisloAkt == 0) {
+      EXPECT_EQ(w_->StatusPanel0->text(), QString::fromUtf8("# STOP - zvolte lekci!")) << c.what;
+    }
+    w_.reset();
+  }
+  // The gone file is still offered by the own-text command.
+  WriteAll(SettingsPath(), "[Lekce]\nCisloAkt=-1\nUzivSoubor=/nowhere/gone.txt\n");
+  Start();
+  EXPECT_EQ(AktLekce.UzivSoubor, QStringLiteral("/nowhere/gone.txt"));
+  EXPECT_FALSE(AktLekce.QWERTZ == false);
+  w_.reset();
+  // Closing with nothing loaded keeps it so.
+  const std::string ini = Ini();
+  EXPECT_NE(ini.find("CisloAkt=0"), std::string::npos);
+  EXPECT_NE(ini.find("CisloRadku=0"), std::string::npos);
+  EXPECT_NE(ini.find("UzivSoubor=/nowhere/gone.txt"), std::string::npos);
+}

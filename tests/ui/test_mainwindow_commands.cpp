@@ -1,0 +1,106 @@
+#include "tests/support/MainWindowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QImage>
+#include <QTest>
+
+// The commands' keys work through the window's shortcut map, also while
+// their action is hidden (the stop and continue buttons hide each other).
+TEST_F(MainWindowTest, CommandShortcutsWorkAlsoWhileTheirActionIsHidden) {
+  Present({W("abc")});
+  QApplication::setActiveWindow(w_.get());
+  ASSERT_TRUE(w_->isActiveWindow());
+  ASSERT_FALSE(w_->ActionPause->isVisible());
+  QTest::keyClick(Focus(), Qt::Key_F9);
+  EXPECT_FALSE(w_->Stop);
+  ASSERT_FALSE(w_->ActionContinue->isVisible());
+  QTest::keyClick(Focus(), Qt::Key_F8);
+  EXPECT_TRUE(w_->Stop);
+  QTest::keyClick(Focus(), Qt::Key_F10);
+  EXPECT_FALSE(w_->Stop);
+  QTest::keyClick(Focus(), Qt::Key_F10);
+  EXPECT_TRUE(w_->Stop);
+
+  // Ctrl+F2 starts the text over.
+  Key(Qt::Key_Down);
+  ASSERT_EQ(AktLekce.CisloRadku, 1);  // one line only: Down does nothing
+  Present({W("ab"), W("cd")});
+  Key(Qt::Key_Down);
+  ASSERT_EQ(AktLekce.CisloRadku, 2);
+  QTest::keyClick(Focus(), Qt::Key_F2, Qt::ControlModifier);
+  EXPECT_EQ(AktLekce.CisloRadku, 1);
+
+  // Ctrl+L and Ctrl+O open their choices.
+  for (auto [key, isLesson] : {std::pair{Qt::Key_L, true}, std::pair{Qt::Key_O, false}}) {
+    bool lesson = false, file = false;
+    OnNextModal([&](QWidget* m) {
+      lesson = qobject_cast<TFormLekce*>(m) != nullptr;
+      file = qobject_cast<QFileDialog*>(m) != nullptr;
+      static_cast<QDialog*>(m)->reject();
+    });
+    QApplication::setActiveWindow(w_.get());
+    QTest::keyClick(Focus(), key, Qt::ControlModifier);
+    EXPECT_EQ(lesson, isLesson) << key;
+    EXPECT_EQ(file, !isLesson) << key;
+  }
+
+  // Ctrl+Q closes the window once the close question is answered Yes.
+  OnNextModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
+  QApplication::setActiveWindow(w_.get());
+  QTest::keyClick(Focus(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(w_->isVisible());
+}
+
+TEST_F(MainWindowTest, AnotherApplicationActivatedStopsTypingWhenAutoStopIsOn) {
+  for (bool autoStop : {false, true}) {
+    OptionsRec.AutoStop = autoStop;
+    Present({W("abc")});
+    w_->ActionContinue->trigger();
+    ASSERT_FALSE(w_->Stop);
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(w_->Stop, autoStop) << autoStop;
+  }
+}
+
+TEST_F(MainWindowTest, StartsMaximizedWhenItClosedMaximized) {
+  w_.reset();
+  auto w = std::make_unique<TFormHOknoPM>();
+  // The options are read while the window is made; the state is applied
+  // at its first paint.
+  OptionsRec.IsMaximized = true;
+  w->show();
+  w->update();
+  QApplication::processEvents();
+  EXPECT_TRUE(w->JeMaximalizovano());
+  EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+}
+
+// With MoveOnError the carriage waits at position 69; Backspace there
+// erases the last cell on the screen as well as the one before it.
+TEST_F(MainWindowTest, BackspaceAtPosition69ErasesTheLastCell) {
+  OptionsRec.MoveOnError = true;
+  Present({std::string(69, 'a')});
+  w_->ActionContinue->trigger();
+  Type(QString(69, QLatin1Char('z')));
+  ASSERT_EQ(w_->Vozik, 69);
+  w_->PaintBoxType->PaintBoxTypePaint();
+  TypingBox& box = *w_->PaintBoxType;
+  auto cellIsBlank = [&box](int i) {
+    const QImage cell = box.Image().copy(box.CellX(i), box.VyskaRadku, box.PravyOkrajZnaku + 1, box.VyskaZnaku);
+    for (int y = 0; y < cell.height(); ++y)
+      for (int x = 0; x < cell.width(); ++x)
+        if (cell.pixel(x, y) != cell.pixel(0, 0)) return false;
+    return true;
+  };
+  ASSERT_FALSE(cellIsBlank(68));
+
+  Key(Qt::Key_Backspace, QStringLiteral("\b"));
+  EXPECT_EQ(w_->Vozik, 68);
+  EXPECT_EQ(w_->Napsano[68], ' ');
+  EXPECT_TRUE(cellIsBlank(68));
+  EXPECT_TRUE(cellIsBlank(69));
+  EXPECT_EQ(TypingStats.UhozyCelkem, 70);
+  EXPECT_EQ(TypingStats.ChCelkem, 69);
+}

@@ -1,0 +1,34 @@
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "ui/app/Application.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/app/SplashForm.h"
+#include "core/drill/TypingState.h"
+#include "core/platform/ProgramDir.h"
+
+int main(int argc, char** argv) {
+  NulujStatistiku();
+  TApplication app(argc, argv);
+  // The whole interface is Czech, so the toolkit's own texts (file dialog,
+  // standard buttons, context menus) are too, whatever the desktop's locale.
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  QTranslator qtCzech;
+  if (qtCzech.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    TApplication::installTranslator(&qtCzech);
+  try {
+    SOkno = new TSOkno();
+    SOkno->show();
+    SOkno->repaint();
+    TApplication::processEvents();
+    app.Title = QStringLiteral("Tastovka");
+    app.HelpFile = ProgramDir() + QStringLiteral("ZEKO.html");
+    TFormHOknoPM window;
+    window.show();
+    return TApplication::exec();
+  } catch (const std::exception& e) {
+    TApplication::ShowException(QString::fromLocal8Bit(e.what()));
+    return 1;
+  }
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <QDialog>
+#include <QSpinBox>
+#include <functional>
+
+#include "core/settings/OptionsDialogRules.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TRadioGroup;
+
+// A spin button over a read-only field: the value changes by the arrows and
+// the arrow keys only, always within the range.
+class SpinField : public QSpinBox {
+  Q_OBJECT
+ public:
+  SpinField(int maximum, QWidget* parent);
+  QLineEdit* Edit() const { return lineEdit(); }
+};
+
+// The options dialog: shows OptionsRec when it opens and stores the controls
+// back into it when the learner saves; "&Test" plays the chosen error signal.
+class TFormOptions : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormOptions(QWidget* owner);
+  ~TFormOptions() override;
+
+  SpinField* UpDownCharSpace = nullptr;
+  QLineEdit* EditCharSpace = nullptr;
+  QLabel* Label2 = nullptr;
+  QCheckBox* CheckBoxCaret = nullptr;
+  QCheckBox* CheckBoxErrorBeep = nullptr;
+  QComboBox* ComboBoxZvuk = nullptr;
+  QPushButton* BitBtnText = nullptr;
+  QCheckBox* CheckBoxOpakuj = nullptr;
+  SpinField* UpDownOpakuj = nullptr;
+  QLineEdit* EditOpakuj = nullptr;
+  QCheckBox* CheckBoxPosunPriChybe = nullptr;
+  QCheckBox* CheckBoxAutoStop = nullptr;
+  QCheckBox* CheckBoxSpeed = nullptr;
+  TRadioGroup* RadioGroupSpeed = nullptr;
+  TRadioGroup* RadioGroupCloseQuery = nullptr;
+  QPushButton* BitBtnOptionOK = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+
+  // What "&Test" plays; the error signal unless a test puts its own here.
+  std::function<void(int sound)> Zvuk;
+
+  void FormShow();
+  void BitBtnOptionOKClick();
+  void BitBtnTextClick();
+
+  OptionsDialogValues Values() const;
+  void SetValues(const OptionsDialogValues& v);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+// The options dialog while it exists.
+extern TFormOptions* FormOptions;
