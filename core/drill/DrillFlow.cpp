@@ -13,7 +13,7 @@ KrokRadku NovyRadek(std::string radek) {
 
 }  // namespace
 
-KrokRadku PoKlavese(KlavesaRadku klavesa, TypingLine& line, LEKCE& lekce, const TOptionsRec& o) {
+KrokRadku PoKlavese(KlavesaRadku klavesa, RadekPsani& line, LEKCE& lekce, const TOptionsRec& o) {
   std::string radek;
   switch (klavesa) {
     // Stepping between lines works while stopped, too.

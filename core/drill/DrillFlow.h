@@ -6,7 +6,7 @@
 #include "core/lessons/Lekce.h"
 #include "core/settings/Options.h"
 
-struct TypingLine;
+struct RadekPsani;
 
 // The decisions of the drill that the main window only draws: where Enter,
 // Up and Down lead, what the report's answer leads to, and the stop and
@@ -27,7 +27,7 @@ struct KrokRadku {
   std::string radek;
 };
 
-KrokRadku PoKlavese(KlavesaRadku klavesa, TypingLine& line, LEKCE& lekce, const TOptionsRec& o);
+KrokRadku PoKlavese(KlavesaRadku klavesa, RadekPsani& line, LEKCE& lekce, const TOptionsRec& o);
 
 // The answers of the end-of-lesson report.
 enum class OdpovedKonce {

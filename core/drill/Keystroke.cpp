@@ -1,6 +1,6 @@
 #include "core/drill/Keystroke.h"
 
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 #include "core/drill/Speed.h"
 #include "core/lessons/Limits.h"
 
@@ -9,7 +9,7 @@ namespace {
 void PocitejChybu(unsigned char ocekavano) {
   ++TypingStats.ChRadek;
   ++TypingStats.ChCelkem;
-  TextErrors.Count(ocekavano);
+  ChybyTextu.Zapocti(ocekavano);
 }
 
 void PocitejSpravny() {
@@ -19,7 +19,7 @@ void PocitejSpravny() {
 
 // Counts, stores and judges a printable key; `bezKodu` makes it wrong
 // whatever byte stands in for it.
-ZnakVysledek Zapis(TypingLine& line, unsigned char byte, bool bezKodu, bool moveOnError) {
+ZnakVysledek Zapis(RadekPsani& line, unsigned char byte, bool bezKodu, bool moveOnError) {
   if (line.Stop) return {false, false, false};
 
   // Measured before judging, so the absolute speed does not yet include
@@ -42,16 +42,16 @@ ZnakVysledek Zapis(TypingLine& line, unsigned char byte, bool bezKodu, bool move
 
 bool IsTextCharacter(char32_t ch) { return ch >= 32 && !(ch >= 127 && ch < 160); }
 
-ZnakVysledek NapsanyZnak(TypingLine& line, unsigned char byte, bool moveOnError) {
+ZnakVysledek NapsanyZnak(RadekPsani& line, unsigned char byte, bool moveOnError) {
   if (byte < 32 || byte == 127) return {false, false, false};
   return Zapis(line, byte, false, moveOnError);
 }
 
-ZnakVysledek NapsanyZnakBezKodu(TypingLine& line, bool moveOnError) {
-  return Zapis(line, TypingLine::BezKodu, true, moveOnError);
+ZnakVysledek NapsanyZnakBezKodu(RadekPsani& line, bool moveOnError) {
+  return Zapis(line, RadekPsani::BezKodu, true, moveOnError);
 }
 
-BackspaceVysledek Backspace(TypingLine& line) {
+BackspaceVysledek Backspace(RadekPsani& line) {
   if (line.Stop) return {false, false};
 
   ZmerRychlost(true);
@@ -61,13 +61,13 @@ BackspaceVysledek Backspace(TypingLine& line) {
   return {true, smazat69};
 }
 
-EnterVysledek Enter(TypingLine& line) {
+EnterVysledek Enter(RadekPsani& line) {
   if (line.Stop) return EnterVysledek::Ignorovano;
 
   ZmerRychlost(true);
   // At the line end the line feed is expected, after it NUL.
   const unsigned char ocekavano = line.Expected(line.Vozik);
-  if (ocekavano != static_cast<unsigned char>(TypingLine::LineFeed) && ocekavano != 0) {
+  if (ocekavano != static_cast<unsigned char>(RadekPsani::LineFeed) && ocekavano != 0) {
     PocitejChybu(ocekavano);
     return EnterVysledek::Chyba;
   }

@@ -24,12 +24,12 @@ bool IsTextCharacter(char32_t ch);
 // counted per line and in total, a match as a correct keystroke. The carriage
 // moves on after a correct key, or after any key with moveOnError, never past
 // the last position. A byte below 32, and DEL, is no printable key and is left alone.
-ZnakVysledek NapsanyZnak(TypingLine& line, unsigned char byte, bool moveOnError);
+ZnakVysledek NapsanyZnak(RadekPsani& line, unsigned char byte, bool moveOnError);
 
 // A typed character that the code page has no byte for: counted like any
 // printable key and always an error, since no expected byte can stand for
-// it; the typed cell holds TypingLine::BezKodu.
-ZnakVysledek NapsanyZnakBezKodu(TypingLine& line, bool moveOnError);
+// it; the typed cell holds RadekPsani::BezKodu.
+ZnakVysledek NapsanyZnakBezKodu(RadekPsani& line, bool moveOnError);
 
 struct BackspaceVysledek {
   bool zapocteno;  // the keystroke was counted (false while stopped)
@@ -38,7 +38,7 @@ struct BackspaceVysledek {
 
 // Counts a keystroke that is neither correct nor an error, steps the carriage
 // back (it stays at 0) and blanks the typed byte there. No count is undone.
-BackspaceVysledek Backspace(TypingLine& line);
+BackspaceVysledek Backspace(RadekPsani& line);
 
 enum class EnterVysledek {
   Ignorovano,  // stopped: nothing counted
@@ -47,7 +47,7 @@ enum class EnterVysledek {
 };
 
 // Counts a keystroke; correct only at or after the line end.
-EnterVysledek Enter(TypingLine& line);
+EnterVysledek Enter(RadekPsani& line);
 
 // Whether the finished line must be given again, from its error count in
 // TypingStats (to be asked before the line counters are zeroed).

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/Tick.h"
 
@@ -14,7 +14,7 @@ void NulujStatistiku() {
   TypingStats = TTypingStats{};
   TypingStats.TickPosledni = GetTickCount();
   TypingStats.MsAktualni = 0;
-  TextErrors.Clear();
+  ChybyTextu.Vymaz();
 }
 
 void NulujRadek() {
@@ -22,15 +22,15 @@ void NulujRadek() {
   TypingStats.MsRadek = 0;
   TypingStats.UhozyRadek = 0;
   TypingStats.UhozyOKRadek = 0;
-  TextErrors.NewLine();
+  ChybyTextu.NovyRadek();
 }
 
-void TypingLine::SmazPredlohu() {
+void RadekPsani::SmazPredlohu() {
   std::memset(Predloha, 0, sizeof Predloha);
   DelkaPredlohy = 0;
 }
 
-void TypingLine::NastavPredlohu(std::string_view text) {
+void RadekPsani::NastavPredlohu(std::string_view text) {
   SmazPredlohu();
   const size_t n = std::min<size_t>(text.size(), Kapacita);
   std::memcpy(Predloha, text.data(), n);
@@ -39,14 +39,14 @@ void TypingLine::NastavPredlohu(std::string_view text) {
   DelkaPredlohy = len;
 }
 
-void TypingLine::NastavNapsano(std::string_view text) {
+void RadekPsani::NastavNapsano(std::string_view text) {
   const size_t n = std::min<size_t>(text.size(), Kapacita);
   std::memcpy(Napsano, text.data(), n);
   Napsano[Kapacita - 1] = '\0';
   Vozik = 0;
 }
 
-void TypingLine::SmazNapsano() {
+void RadekPsani::SmazNapsano() {
   std::memset(Napsano, ' ', sizeof Napsano);
   Napsano[Kapacita - 1] = '\0';
   Vozik = 0;

@@ -41,7 +41,7 @@ void NulujRadek();
 inline constexpr std::string_view VzorovyRadek = "* \xD8\xE1" "dka se 68 znaky pro v\xFD" "b\xECr fontu: \xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E*";
 
 // The two line buffers and the carriage.
-struct TypingLine {
+struct RadekPsani {
   static constexpr int Kapacita = 128;
   static constexpr char LineFeed = '\n';
   // Stands in the typed line for a character the code page has no byte
@@ -55,7 +55,7 @@ struct TypingLine {
   int DelkaPredlohy = 0;    // 0..MaxZnakuRadku
   bool Stop = false;        // typing stopped: keys are ignored
 
-  TypingLine() {
+  RadekPsani() {
     SmazPredlohu();
     SmazNapsano();
   }

@@ -18,7 +18,7 @@ namespace {
 // `chyby` errors on the line.
 struct Text {
   LEKCE lekce;
-  TypingLine line;
+  RadekPsani line;
 
   Text(int radek, int vozik, int chyby) {
     lekce.Radky = {"ab", "cd", "ef"};

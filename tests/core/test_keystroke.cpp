@@ -39,7 +39,7 @@ class KeystrokeLine : public ::testing::Test {
   }
 
   tick::ManualClockScope clock_{0};
-  TypingLine line;
+  RadekPsani line;
   TTypingStats& s = TypingStats;
 };
 
@@ -170,7 +170,7 @@ TEST_F(KeystrokeLine, CharacterWithoutByteIsAlwaysAnError) {
   EXPECT_TRUE(r.chyba);
   EXPECT_FALSE(r.posun);
   EXPECT_EQ(line.Vozik, 0);
-  EXPECT_EQ(line.Napsano[0], TypingLine::BezKodu);
+  EXPECT_EQ(line.Napsano[0], RadekPsani::BezKodu);
 
   r = NapsanyZnakBezKodu(line, true);
   EXPECT_TRUE(r.chyba);
@@ -196,7 +196,7 @@ TEST_F(KeystrokeLine, NothingChangesWhileStopped) {
   Predloha(QStringLiteral("abc"));
   TypText("ax", true);
   const TTypingStats pred = s;
-  const TypingLine predLine = line;
+  const RadekPsani predLine = line;
 
   line.Stop = true;
   clock_.Advance(5000);

@@ -13,7 +13,7 @@
 
 #include "ui/app/Application.h"
 #include "ui/app/HOknoPM.h"
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 #include "ui/lessons/ErrInst.h"
 #include "core/lessons/Lekce.h"
 #include "ui/lessons/LekceForm.h"
@@ -34,8 +34,8 @@ class MainWindowTest : public ::testing::Test {
     savedOptions_ = OptionsRec;
     savedLekce_ = AktLekce;
     savedStats_ = TypingStats;
-    savedErrors_ = TextErrors;
-    savedFinished_ = FinishedTextErrors;
+    savedErrors_ = ChybyTextu;
+    savedFinished_ = ChybyPoslednihoTextu;
     SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
     SetProblemHook([this](bool chyba, const QString& t) { problems_.push_back({chyba, t}); });
     AktLekce.Vymaz();
@@ -58,8 +58,8 @@ class MainWindowTest : public ::testing::Test {
     OptionsRec = savedOptions_;
     AktLekce = savedLekce_;
     TypingStats = savedStats_;
-    TextErrors = savedErrors_;
-    FinishedTextErrors = savedFinished_;
+    ChybyTextu = savedErrors_;
+    ChybyPoslednihoTextu = savedFinished_;
   }
 
   // Runs `action` on the next modal dialog that opens (found by polling the
@@ -113,8 +113,8 @@ class MainWindowTest : public ::testing::Test {
   TOptionsRec savedOptions_;
   LEKCE savedLekce_;
   TTypingStats savedStats_{};
-  ErrorTally savedErrors_;
-  ErrorTally savedFinished_;
+  ChybneZnaky savedErrors_;
+  ChybneZnaky savedFinished_;
   std::vector<std::unique_ptr<QTimer>> modalWatchers_;
   tick::ManualClockScope clock_{100000};
 };

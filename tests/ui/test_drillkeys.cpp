@@ -51,7 +51,7 @@ TEST_F(DrillKeysTest, DeleteAndC1ControlsAreNotTyped) {
   EXPECT_EQ(TypingStats.UhozyOK, 2);
   EXPECT_EQ(w_->Vozik, 2);
   // The drill itself refuses the byte of DEL too.
-  TypingLine line;
+  RadekPsani line;
   line.NastavPredlohu("a");
   EXPECT_FALSE(NapsanyZnak(line, 127, true).zapocteno);
 }

@@ -9,7 +9,7 @@
 
 #include "ui/app/HOknoPM.h"
 #include "ui/keyboard/KeyboardWindow.h"
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 #include "ui/lessons/ErrInst.h"
 #include "core/lessons/Lekce.h"
 #include "core/platform/Cp1250.h"
@@ -36,8 +36,8 @@ class KeyboardGuideTest : public ::testing::Test {
     QApplication::processEvents();
     w_->ActionKlavesnice->setChecked(true);
     kb_ = w_->Klavesnice->Window();
-    TextErrors.Clear();
-    FinishedTextErrors.Clear();
+    ChybyTextu.Vymaz();
+    ChybyPoslednihoTextu.Vymaz();
   }
   void TearDown() override {
     w_->ActionKlavesnice->setChecked(false);
@@ -45,8 +45,8 @@ class KeyboardGuideTest : public ::testing::Test {
     SetProblemHook(nullptr);
     SetProgramDirForTests(QString());
     OptionsRec = savedOptions_;
-    TextErrors.Clear();
-    FinishedTextErrors.Clear();
+    ChybyTextu.Vymaz();
+    ChybyPoslednihoTextu.Vymaz();
   }
 
   void Present(std::vector<std::string> lines, bool qwertz = true) {
@@ -128,7 +128,7 @@ TEST_F(KeyboardGuideTest, PracticeLoadsLikeAnOwnText) {
   Present({W("fff jjj")});
   Type("j");
   Type("j");
-  ASSERT_EQ(2, TextErrors.Of('f'));
+  ASSERT_EQ(2, ChybyTextu.Pocet('f'));
   w_->ActionProcvicit->trigger();
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(-1, AktLekce.CisloAkt);
@@ -138,8 +138,8 @@ TEST_F(KeyboardGuideTest, PracticeLoadsLikeAnOwnText) {
   EXPECT_EQ(QFileInfo(w_->IniSoubor).absolutePath() + QStringLiteral("/Procviceni.txt"), AktLekce.AktSoubor);
   EXPECT_TRUE(w_->Stop);  // a new text waits for F9
   // The errors it was built from stay for the next practice.
-  EXPECT_TRUE(TextErrors.Empty());
-  EXPECT_EQ(2, FinishedTextErrors.Of('f'));
+  EXPECT_TRUE(ChybyTextu.Prazdne());
+  EXPECT_EQ(2, ChybyPoslednihoTextu.Pocet('f'));
 }
 
 }  // namespace

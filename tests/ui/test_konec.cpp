@@ -1,6 +1,6 @@
 #include "ui/report/Konec.h"
 
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 #include "core/drill/TypingState.h"
 #include "core/lessons/Lekce.h"
 #include "tests/support/TypingStatsOf.h"
@@ -34,20 +34,20 @@ class KonecDialog : public testing::Test {
     savedCislo_ = AktLekce.CisloAkt;
     savedSoubor_ = AktLekce.AktSoubor;
     savedUhozu_ = AktLekce.UhozuVLekci;
-    savedErrors_ = TextErrors;
-    savedFinished_ = FinishedTextErrors;
+    savedErrors_ = ChybyTextu;
+    savedFinished_ = ChybyPoslednihoTextu;
     // The report names the most mistyped characters of the text: none here
     // unless a test says so.
-    TextErrors.Clear();
-    FinishedTextErrors.Clear();
+    ChybyTextu.Vymaz();
+    ChybyPoslednihoTextu.Vymaz();
   }
   void TearDown() override {
     TypingStats = savedStats_;
     AktLekce.CisloAkt = savedCislo_;
     AktLekce.AktSoubor = savedSoubor_;
     AktLekce.UhozuVLekci = savedUhozu_;
-    TextErrors = savedErrors_;
-    FinishedTextErrors = savedFinished_;
+    ChybyTextu = savedErrors_;
+    ChybyPoslednihoTextu = savedFinished_;
   }
   static void Nastav(const TTypingStats& s, int32_t cisloAkt, const QString& soubor, int32_t uhozu) {
     TypingStats = s;
@@ -61,8 +61,8 @@ class KonecDialog : public testing::Test {
   int32_t savedCislo_ = 0;
   QString savedSoubor_;
   int32_t savedUhozu_ = 0;
-  ErrorTally savedErrors_;
-  ErrorTally savedFinished_;
+  ChybneZnaky savedErrors_;
+  ChybneZnaky savedFinished_;
 };
 
 TEST_F(KonecDialog, FilledFromGlobals) {

@@ -342,7 +342,7 @@ TEST_F(MainStateTest, TheFontDialogShowsTheSampleAppliesLiveAndPutsTheLineBack) 
   w_->ActionContinue->trigger();
   Type(AktLekce.Radky[0].substr(0, 3));
   const std::string line = Line();
-  const std::string typed(w_->Napsano, TypingLine::Kapacita);
+  const std::string typed(w_->Napsano, RadekPsani::Kapacita);
   const int vozik = w_->Vozik;
   const int width = w_->width();
 
@@ -361,7 +361,7 @@ TEST_F(MainStateTest, TheFontDialogShowsTheSampleAppliesLiveAndPutsTheLineBack) 
   w_->ActionFont->trigger();
   EXPECT_EQ(w_->FontPsani.pointSize(), 20) << "an applied font stays after Cancel";
   EXPECT_EQ(Line(), line);
-  EXPECT_EQ(std::string(w_->Napsano, TypingLine::Kapacita), typed);
+  EXPECT_EQ(std::string(w_->Napsano, RadekPsani::Kapacita), typed);
   EXPECT_EQ(w_->Vozik, vozik);
   EXPECT_FALSE(w_->Stop) << "typing was running before";
 

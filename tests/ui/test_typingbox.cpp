@@ -44,7 +44,7 @@ class TypingBoxTest : public ::testing::Test {
   }
   QColor At(int x, int y) { return box_.Image().pixelColor(x, y); }
 
-  TypingLine line_;
+  RadekPsani line_;
   TypingBox box_{line_};
 };
 
@@ -60,20 +60,20 @@ TEST(TypingStateTest, NastavPredlohuPutsTheLineFeedAtTheCappedLength) {
   } cases[] = {
       {"", 0}, {"abc", 3}, {std::string(69, 'x'), 69}, {std::string(70, 'x'), 69}, {std::string(200, 'y'), 69}};
   for (const auto& c : cases) {
-    TypingLine t;
+    RadekPsani t;
     t.NastavPredlohu("stale text that must go away entirely, stale text that must go away");
     t.NastavPredlohu(c.text);
     EXPECT_EQ(t.DelkaPredlohy, c.delka) << c.text.size();
     EXPECT_EQ(t.Predloha[c.delka], '\n') << c.text.size();
     for (int i = 0; i < c.delka; ++i) ASSERT_EQ(t.Predloha[i], c.text[i]);
     if (c.text.size() <= 69) {
-      for (int i = c.delka + 1; i < TypingLine::Kapacita; ++i) ASSERT_EQ(t.Predloha[i], '\0') << i;
+      for (int i = c.delka + 1; i < RadekPsani::Kapacita; ++i) ASSERT_EQ(t.Predloha[i], '\0') << i;
     }
   }
 }
 
 TEST(TypingStateTest, ClearedTypedLineIsSpacesWithATerminator) {
-  TypingLine t;
+  RadekPsani t;
   t.NastavNapsano("hello");
   t.Vozik = 5;
   t.SmazNapsano();
@@ -237,7 +237,7 @@ TEST_F(TypingBoxTest, WrongTypedCellIsInvertedAndRedrawsOnlyItsCell) {
   // A character without a code-page byte shows as a wrong cell even where
   // a '?' is expected.
   line_.Predloha[1] = '?';
-  line_.Napsano[1] = TypingLine::BezKodu;
+  line_.Napsano[1] = RadekPsani::BezKodu;
   box_.KresliNapsanyZnak(1);
   EXPECT_EQ(At(box_.CellX(1), h), kHighlight);
   // Cells past the line end are never drawn in the typed row.

@@ -79,7 +79,7 @@ class TypingBoxCellTest : public ::testing::Test {
   }
 
   TOptionsRec saved_;
-  TypingLine line_;
+  RadekPsani line_;
   TypingBox box_{line_};
 };
 

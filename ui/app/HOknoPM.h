@@ -77,7 +77,7 @@ class StatusEdit : public QLineEdit {
 // The main window: the typing box over the status panel and the status bar.
 // The typing fields (the expected line, the typed text, the carriage and the
 // stop flag) are part of it; the counting and judging is the drill's.
-class TFormHOknoPM : public QMainWindow, public TypingLine {
+class TFormHOknoPM : public QMainWindow, public RadekPsani {
   Q_OBJECT
  public:
   TFormHOknoPM();

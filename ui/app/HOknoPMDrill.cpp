@@ -8,7 +8,7 @@
 #include "ui/app/HOknoPM.h"
 #include "ui/keyboard/KeyboardGuide.h"
 #include "core/drill/DrillFlow.h"
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 #include "core/drill/Keystroke.h"
 #include "core/drill/Speed.h"
 #include "ui/lessons/ErrInst.h"
@@ -223,8 +223,8 @@ void TFormHOknoPM::ActionResetLekciExecute() {
 void TFormHOknoPM::KonecTextu() {
   ActionPause->trigger();
   // The errors of the whole text, the last line included, for the practice.
-  FinishedTextErrors = TextErrors;
-  FinishedTextErrors.NewLine();
+  ChybyPoslednihoTextu = ChybyTextu;
+  ChybyPoslednihoTextu.NovyRadek();
   int result = 0;
   {
     TFormKonec dialog(this);

@@ -15,7 +15,7 @@ void TFormHOknoPM::ActionFontExecute() {
   const bool wasStopped = Stop;
   ActionPause->trigger();
 
-  const TypingLine saved = *this;
+  const RadekPsani saved = *this;
   NastavPredlohu(VzorovyRadek);
   NastavNapsano(VzorovyRadek);
   Vozik = DelkaPredlohy;

@@ -6,10 +6,10 @@
 
 #include "ui/app/HOknoPM.h"
 #include "ui/keyboard/KeyboardGuide.h"
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 #include "ui/lessons/ErrInst.h"
 #include "core/lessons/Lekce.h"
-#include "core/lessons/PracticeText.h"
+#include "core/lessons/Procviceni.h"
 #include "core/platform/ProgramDir.h"
 #include "core/platform/Tick.h"
 
@@ -36,13 +36,13 @@ void TFormHOknoPM::ActionProcvicitExecute() {
 
 bool TFormHOknoPM::Procvicit() {
   // The errors of the text in progress, or of the last one finished.
-  ErrorTally tally = TextErrors.Empty() ? FinishedTextErrors : TextErrors;
-  if (tally.Empty()) {
+  ChybneZnaky tally = ChybyTextu.Prazdne() ? ChybyPoslednihoTextu : ChybyTextu;
+  if (tally.Prazdne()) {
     ZobrazInfo(QStringLiteral("Zatím nemáte žádné chyby, není co procvičovat."));
     return true;
   }
   const int reached = std::max(AktLekce.Cislo, 1);
-  const auto text = BuildPractice(LessonLinesUpTo(reached, AktLekce.QWERTZ), tally.Top(256), GetTickCount());
+  const auto text = SestavProcviceni(RadkyLekciDo(reached, AktLekce.QWERTZ), tally.Nejcastejsi(256), GetTickCount());
   if (!text) {
     ZobrazInfo(
         QStringLiteral("Znaky, ve kterých chybujete, se v probraných lekcích nevyskytují. Procvičení nelze "
@@ -53,14 +53,14 @@ bool TFormHOknoPM::Procvicit() {
   const QString folder = QFileInfo(IniSoubor).absolutePath();
   const QString path = folder + QStringLiteral("/Procviceni.txt");
   QDir().mkpath(folder);
-  if (!SavePractice(path, *text)) {
+  if (!UlozProcviceni(path, *text)) {
     ZobrazChybu(QStringLiteral("Nemohu zapsat soubor s procvičením: ") + path);
     return true;
   }
   // The practice is a new text; the errors it was built from stay the
   // reference for the next practice.
-  tally.NewLine();
+  tally.NovyRadek();
   if (!PouzijNacteni(AktLekce.NactiSoubor(path))) return true;
-  FinishedTextErrors = tally;
+  ChybyPoslednihoTextu = tally;
   return false;
 }

@@ -15,7 +15,7 @@
 #include "ui/app/SplashForm.h"
 #include "ui/display/FontDialog.h"
 #include "core/display/WindowBounds.h"
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 #include "ui/lessons/ErrInst.h"
 #include "core/lessons/Lekce.h"
 #include "core/platform/IniFile.h"

@@ -9,7 +9,7 @@
 #include "ui/display/GlyphInk.h"
 #include "core/platform/Cp1250.h"
 
-TypingBox::TypingBox(const TypingLine& line, QWidget* parent) : QWidget(parent), line_(line) {
+TypingBox::TypingBox(const RadekPsani& line, QWidget* parent) : QWidget(parent), line_(line) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
 }
@@ -113,7 +113,7 @@ void TypingBox::KresliNapsanyZnak(int i) {
   if (i < 0 || i > line_.DelkaPredlohy) return;
   Batch b(*this);
   const unsigned char typed = line_.Typed(i);
-  const bool bezKodu = typed == static_cast<unsigned char>(TypingLine::BezKodu);
+  const bool bezKodu = typed == static_cast<unsigned char>(RadekPsani::BezKodu);
   const bool wrong = bezKodu || typed != line_.Expected(i);
   DrawCell(CellX(i), VyskaRadku, bezKodu ? '?' : typed, wrong);
 }
@@ -130,7 +130,7 @@ bool TypingBox::KresliZnakPredlohy(int i) {
   Batch b(*this);
   const int h = VyskaRadku, H = VyskaZnaku;
   const unsigned char ch = line_.Expected(i);
-  if (ch != static_cast<unsigned char>(TypingLine::LineFeed)) {
+  if (ch != static_cast<unsigned char>(RadekPsani::LineFeed)) {
     DrawCell(CellX(i), 4 * h, ch, i == line_.Vozik);
     return true;
   }

@@ -16,7 +16,7 @@
 class TypingBox : public QWidget {
   Q_OBJECT
  public:
-  explicit TypingBox(const TypingLine& line, QWidget* parent = nullptr);
+  explicit TypingBox(const RadekPsani& line, QWidget* parent = nullptr);
 
   // Geometry, derived from the typing font by Measure().
   int SirkaBunky = 0;       // cell pitch
@@ -90,7 +90,7 @@ class TypingBox : public QWidget {
   void DrawCell(int x, int y, unsigned char byte, bool highlighted);
   const QImage& Cell(unsigned char byte, bool highlighted);
 
-  const TypingLine& line_;
+  const RadekPsani& line_;
   QFont font_;
   QPoint glyphOrigin_;
   QImage image_;

@@ -9,7 +9,7 @@
 #include "ui/keyboard/KeyboardWindow.h"
 #include "core/keyboard/KeyboardWindowSettings.h"
 
-KeyboardGuide::KeyboardGuide(QWidget* owner, const TypingLine& line, QAction* toggle)
+KeyboardGuide::KeyboardGuide(QWidget* owner, const RadekPsani& line, QAction* toggle)
     : QObject(owner), owner_(owner), line_(line), toggle_(toggle) {
   toggle_->setCheckable(true);
   connect(toggle_, &QAction::toggled, this, &KeyboardGuide::SetOpen);
@@ -55,7 +55,7 @@ void KeyboardGuide::PlaceBelowOwner() {
 void KeyboardGuide::Show() {
   // The byte at the carriage: a character, the line feed (Enter) at the
   // line end, NUL after it (nothing to show).
-  const int vozik = std::clamp(line_.Vozik, 0, TypingLine::Kapacita - 1);
+  const int vozik = std::clamp(line_.Vozik, 0, RadekPsani::Kapacita - 1);
   window_->ShowNext(line_.Expected(vozik), deadKey_ ? 1 : 0);
 }
 

@@ -18,7 +18,7 @@ class KeyboardGuide : public QObject {
  public:
   // `owner` is the main window: it gets the keys that reach the keyboard
   // window. `toggle` is the checkable command that opens and closes it.
-  KeyboardGuide(QWidget* owner, const TypingLine& line, QAction* toggle);
+  KeyboardGuide(QWidget* owner, const RadekPsani& line, QAction* toggle);
 
   // After every judged key, Backspace and line change: cheap while the
   // window is closed, and only the keys that change look are repainted.
@@ -47,7 +47,7 @@ class KeyboardGuide : public QObject {
   KeyboardWindow* Make();
 
   QWidget* owner_;
-  const TypingLine& line_;
+  const RadekPsani& line_;
   QAction* toggle_;
   KeyboardWindow* window_ = nullptr;  // a child of the owner, made when first opened
   bool visible_ = false;

@@ -21,7 +21,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 #include "core/drill/TypingState.h"
 #include "core/lessons/Lekce.h"
 
@@ -195,7 +195,7 @@ void TFormKonec::VytvorOvladace() {
 }
 
 void TFormKonec::FormCreate() {
-  Zobraz(Ohodnot(TypingStats, AktLekce.CisloAkt, AktLekce.AktSoubor, AktLekce.UhozuVLekci, NejviceChyb(TextErrors)));
+  Zobraz(Ohodnot(TypingStats, AktLekce.CisloAkt, AktLekce.AktSoubor, AktLekce.UhozuVLekci, NejviceChyb(ChybyTextu)));
   BitBtnKOpakovat->setFocus();
 }
 

@@ -1,4 +1,4 @@
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +13,18 @@ unsigned char Byte(const char* utf8) {
   return static_cast<unsigned char>(cp1250::FromQString(QString::fromUtf8(utf8)).at(0));
 }
 
-ErrorTally Tally(std::initializer_list<std::pair<const char*, int>> errors) {
-  ErrorTally t;
+ChybneZnaky Tally(std::initializer_list<std::pair<const char*, int>> errors) {
+  ChybneZnaky t;
   for (auto [ch, n] : errors)
-    for (int i = 0; i < n; ++i) t.Count(Byte(ch));
-  t.NewLine();
+    for (int i = 0; i < n; ++i) t.Zapocti(Byte(ch));
+  t.NovyRadek();
   return t;
 }
 
 TEST(NejviceChyb, ListsAtMostFiveByCountThenInAlphabetOrder) {
   struct Case {
     const char* name;
-    ErrorTally tally;
+    ChybneZnaky tally;
     const char* want;
   };
   const Case cases[] = {
@@ -35,35 +35,35 @@ TEST(NejviceChyb, ListsAtMostFiveByCountThenInAlphabetOrder) {
       {"six", Tally({{"a", 6}, {"b", 5}, {"c", 4}, {"d", 3}, {"e", 2}, {"f", 1}}),
        "Nejvíce chyb: a 6×, b 5×, c 4×, d 3×, e 2×."},
       {"space and digit", Tally({{" ", 2}, {"7", 2}}), "Nejvíce chyb: mezera 2×, 7 2×."},
-      {"none", ErrorTally{}, ""},
+      {"none", ChybneZnaky{}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(QString::fromUtf8(c.want), NejviceChyb(c.tally)) << c.name;
 }
 
-TEST(ErrorTally, TheLineEndIsNoCharacter) {
-  ErrorTally t;
-  t.Count('\n');
-  t.Count(0);
-  EXPECT_TRUE(t.Empty());
+TEST(ChybneZnaky, TheLineEndIsNoCharacter) {
+  ChybneZnaky t;
+  t.Zapocti('\n');
+  t.Zapocti(0);
+  EXPECT_TRUE(t.Prazdne());
   EXPECT_EQ("", NejviceChyb(t).toStdString());
 }
 
-TEST(ErrorTally, StoredTextLeavesOutTheLineInProgress) {
-  ErrorTally t;
-  t.Count(0xF8);  // ř on a finished line
-  t.Count(0xF8);
-  t.NewLine();
-  t.Count(0xF8);  // on the line that will be typed again
-  t.Count('a');
-  EXPECT_EQ(3, t.Of(0xF8));
-  EXPECT_EQ("f8:2,", t.ToText());
+TEST(ChybneZnaky, StoredTextLeavesOutTheLineInProgress) {
+  ChybneZnaky t;
+  t.Zapocti(0xF8);  // ř on a finished line
+  t.Zapocti(0xF8);
+  t.NovyRadek();
+  t.Zapocti(0xF8);  // on the line that will be typed again
+  t.Zapocti('a');
+  EXPECT_EQ(3, t.Pocet(0xF8));
+  EXPECT_EQ("f8:2,", t.DoTextu());
 
-  const ErrorTally back = ErrorTally::FromText(t.ToText());
-  EXPECT_EQ(2, back.Of(0xF8));
-  EXPECT_EQ(0, back.Of('a'));
+  const ChybneZnaky back = ChybneZnaky::ZTextu(t.DoTextu());
+  EXPECT_EQ(2, back.Pocet(0xF8));
+  EXPECT_EQ(0, back.Pocet('a'));
 }
 
-TEST(ErrorTally, ReadingStopsAtTheFirstBadEntry) {
+TEST(ChybneZnaky, ReadingStopsAtTheFirstBadEntry) {
   struct Case {
     const char* text;
     int32_t ra;  // errors on 'a' read
@@ -74,37 +74,37 @@ TEST(ErrorTally, ReadingStopsAtTheFirstBadEntry) {
       {"61:4,zz:1,62:1,", 4, 0}, {"61:-3,62:2,", 0, 2}, {"161:1,62:2,", 0, 0}, {"", 0, 0}, {"61:x,", 0, 0},
   };
   for (const Case& c : cases) {
-    const ErrorTally t = ErrorTally::FromText(c.text);
-    EXPECT_EQ(c.ra, t.Of('a')) << c.text;
-    EXPECT_EQ(c.rb, t.Of('b')) << c.text;
+    const ChybneZnaky t = ChybneZnaky::ZTextu(c.text);
+    EXPECT_EQ(c.ra, t.Pocet('a')) << c.text;
+    EXPECT_EQ(c.rb, t.Pocet('b')) << c.text;
   }
 }
 
-TEST(ErrorTally, SectionOfItsOwnInTheSettingsFile) {
+TEST(ChybneZnaky, SectionOfItsOwnInTheSettingsFile) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/t.ini").toStdString();
-  TextErrors = Tally({{"ř", 5}, {"ě", 1}});
-  FinishedTextErrors = Tally({{"č", 2}});
+  ChybyTextu = Tally({{"ř", 5}, {"ě", 1}});
+  ChybyPoslednihoTextu = Tally({{"č", 2}});
   {
     IniFile ini(path);
     ini.WriteInteger("Statistika", "ChCelkem", 6);
     UlozChybneZnaky(ini);
     ini.Save();
   }
-  TextErrors.Clear();
-  FinishedTextErrors.Clear();
+  ChybyTextu.Vymaz();
+  ChybyPoslednihoTextu.Vymaz();
   IniFile ini(path);
   EXPECT_EQ("ec:1,f8:5,", ini.ReadString("ChybneZnaky", "Aktualni", ""));
   EXPECT_EQ(6, ini.ReadInteger("Statistika", "ChCelkem", 0));
   NactiChybneZnaky(ini);
-  EXPECT_EQ(5, TextErrors.Of(Byte("ř")));
-  EXPECT_EQ(1, TextErrors.Of(Byte("ě")));
-  EXPECT_EQ(2, FinishedTextErrors.Of(Byte("č")));
+  EXPECT_EQ(5, ChybyTextu.Pocet(Byte("ř")));
+  EXPECT_EQ(1, ChybyTextu.Pocet(Byte("ě")));
+  EXPECT_EQ(2, ChybyPoslednihoTextu.Pocet(Byte("č")));
 
   IniFile empty((dir.path() + "/none.ini").toStdString());
   NactiChybneZnaky(empty);
-  EXPECT_TRUE(TextErrors.Empty());
-  EXPECT_TRUE(FinishedTextErrors.Empty());
+  EXPECT_TRUE(ChybyTextu.Prazdne());
+  EXPECT_TRUE(ChybyPoslednihoTextu.Prazdne());
 }
 
 }  // namespace
@@ -117,22 +117,22 @@ namespace {
 
 // The drill counts each error at the character that was due; a new line
 // sets the line's share apart and a reset forgets everything.
-TEST(ErrorTally, CountedByTheDrillAtTheExpectedCharacter) {
+TEST(ChybneZnaky, CountedByTheDrillAtTheExpectedCharacter) {
   tick::ManualClockScope clock(0);
   NulujStatistiku();
-  TypingLine line;
+  RadekPsani line;
   line.NastavPredlohu(cp1250::FromQString(QStringLiteral("řa")));
   NapsanyZnak(line, 'r', false);  // ř due
   NapsanyZnak(line, 'x', false);  // ř still due
   NapsanyZnak(line, Byte("ř"), false);
   Enter(line);  // a still due: an early Enter is an error at a
-  EXPECT_EQ(2, TextErrors.Of(Byte("ř")));
-  EXPECT_EQ(1, TextErrors.Of('a'));
-  EXPECT_EQ("", TextErrors.ToText());  // all on the line in progress
+  EXPECT_EQ(2, ChybyTextu.Pocet(Byte("ř")));
+  EXPECT_EQ(1, ChybyTextu.Pocet('a'));
+  EXPECT_EQ("", ChybyTextu.DoTextu());  // all on the line in progress
   NulujRadek();
-  EXPECT_EQ("61:1,f8:2,", TextErrors.ToText());
+  EXPECT_EQ("61:1,f8:2,", ChybyTextu.DoTextu());
   NulujStatistiku();
-  EXPECT_TRUE(TextErrors.Empty());
+  EXPECT_TRUE(ChybyTextu.Prazdne());
 }
 
 TEST(NejviceChyb, ReportAddsItsLineAfterTheErrorGradeOnly) {

@@ -6,32 +6,32 @@
 #include <string>
 #include <vector>
 
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 
 // A practice text for the keys the learner gets wrong: lines of words taken
 // from the built-in lessons already reached, so that it never asks for a key
 // not yet taught, with the words holding the weak characters drawn more
 // often. Text is Windows-1250 bytes.
-struct PracticeText {
+struct TextProcviceni {
   std::string heading;  // "Procvičení: ř ě č"
   std::vector<std::string> lines;
 };
 
-constexpr int kPracticeLines = 15;
+constexpr int RadkuProcviceni = 15;
 // At most this many weak characters are practised (and named) at a time.
-constexpr int kPracticeKeys = 5;
+constexpr int ZnakuProcviceni = 5;
 
 // Builds the text from the lines of the lessons reached and the characters
 // with the most errors, most first, the same for the same seed: the first
-// kPracticeKeys of them that the lessons reached hold are practised. Nothing
+// ZnakuProcviceni of them that the lessons reached hold are practised. Nothing
 // when none of them occurs in the lessons reached.
-std::optional<PracticeText> BuildPractice(const std::vector<std::string>& lessonLines,
-                                          const std::vector<ErrorTally::Entry>& weak, uint32_t seed);
+std::optional<TextProcviceni> SestavProcviceni(const std::vector<std::string>& lessonLines,
+                                          const std::vector<ChybneZnaky::Polozka>& weak, uint32_t seed);
 
 // The text lines of built-in lessons 1 .. `reached` in the given keyboard
 // variant, read by the lesson reader.
-std::vector<std::string> LessonLinesUpTo(int reached, bool qwertz);
+std::vector<std::string> RadkyLekciDo(int reached, bool qwertz);
 
 // Saves the text as an own text file (UTF-8 with a byte-order mark, the
 // heading first); false when it cannot be written.
-bool SavePractice(const QString& path, const PracticeText& text);
+bool UlozProcviceni(const QString& path, const TextProcviceni& text);

@@ -1,4 +1,4 @@
-#include "core/lessons/PracticeText.h"
+#include "core/lessons/Procviceni.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +32,12 @@ double Share(const std::vector<std::string>& lines, unsigned char b) {
   return all ? double(hits) / double(all) : 0.0;
 }
 
-TEST(PracticeText, FifteenLinesOfTaughtKeysWithTheWeakCharactersOften) {
-  const auto text = BuildPractice(kLessons, {{Byte("ř"), 5}, {Byte("é"), 3}}, 7);
+TEST(TextProcviceni, FifteenLinesOfTaughtKeysWithTheWeakCharactersOften) {
+  const auto text = SestavProcviceni(kLessons, {{Byte("ř"), 5}, {Byte("é"), 3}}, 7);
   ASSERT_TRUE(text);
   // é is in no lesson reached, so it is not practised and not named.
   EXPECT_EQ(W("Procvičení: ř"), text->heading);
-  ASSERT_EQ(kPracticeLines, static_cast<int>(text->lines.size()));
+  ASSERT_EQ(RadkuProcviceni, static_cast<int>(text->lines.size()));
 
   std::set<char> taught{' '};
   for (const std::string& l : kLessons) taught.insert(l.begin(), l.end());
@@ -51,29 +51,29 @@ TEST(PracticeText, FifteenLinesOfTaughtKeysWithTheWeakCharactersOften) {
   EXPECT_GT(Share(text->lines, Byte("ř")), 2 * Share(kLessons, Byte("ř")));
 }
 
-TEST(PracticeText, SameSeedSameTextOtherSeedOtherText) {
-  const std::vector<ErrorTally::Entry> weak = {{Byte("ř"), 2}, {'k', 1}};
-  const auto a = BuildPractice(kLessons, weak, 42);
-  const auto b = BuildPractice(kLessons, weak, 42);
-  const auto c = BuildPractice(kLessons, weak, 43);
+TEST(TextProcviceni, SameSeedSameTextOtherSeedOtherText) {
+  const std::vector<ChybneZnaky::Polozka> weak = {{Byte("ř"), 2}, {'k', 1}};
+  const auto a = SestavProcviceni(kLessons, weak, 42);
+  const auto b = SestavProcviceni(kLessons, weak, 42);
+  const auto c = SestavProcviceni(kLessons, weak, 43);
   ASSERT_TRUE(a && b && c);
   EXPECT_EQ(W("Procvičení: ř k"), a->heading);
   EXPECT_EQ(a->lines, b->lines);
   EXPECT_NE(a->lines, c->lines);
 }
 
-TEST(PracticeText, NothingWithoutATaughtWeakCharacter) {
-  EXPECT_FALSE(BuildPractice(kLessons, {}, 1));
-  EXPECT_FALSE(BuildPractice(kLessons, {{Byte("ž"), 4}}, 1));
-  EXPECT_FALSE(BuildPractice({}, {{'a', 4}}, 1));
+TEST(TextProcviceni, NothingWithoutATaughtWeakCharacter) {
+  EXPECT_FALSE(SestavProcviceni(kLessons, {}, 1));
+  EXPECT_FALSE(SestavProcviceni(kLessons, {{Byte("ž"), 4}}, 1));
+  EXPECT_FALSE(SestavProcviceni({}, {{'a', 4}}, 1));
 }
 
-TEST(PracticeText, FromTheRealLessonsNeverAKeyOfALaterLesson) {
+TEST(TextProcviceni, FromTheRealLessonsNeverAKeyOfALaterLesson) {
   SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
-  const std::vector<std::string> upTo30 = LessonLinesUpTo(30, true);
+  const std::vector<std::string> upTo30 = RadkyLekciDo(30, true);
   SetProgramDirForTests(QString());
   ASSERT_FALSE(upTo30.empty());
-  const auto text = BuildPractice(upTo30, {{Byte("ř"), 3}, {Byte("č"), 9}}, 5);
+  const auto text = SestavProcviceni(upTo30, {{Byte("ř"), 3}, {Byte("č"), 9}}, 5);
   ASSERT_TRUE(text);
   EXPECT_EQ(W("Procvičení: ř"), text->heading);  // č comes with lesson 31
   for (const std::string& l : text->lines)
@@ -81,12 +81,12 @@ TEST(PracticeText, FromTheRealLessonsNeverAKeyOfALaterLesson) {
       EXPECT_EQ(std::string::npos, l.find(W(later))) << l;
 }
 
-TEST(PracticeText, SavedAsAnOwnTextFileThatLoads) {
+TEST(TextProcviceni, SavedAsAnOwnTextFileThatLoads) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/p.txt";
-  const auto text = BuildPractice(kLessons, {{Byte("ř"), 1}}, 3);
+  const auto text = SestavProcviceni(kLessons, {{Byte("ř"), 1}}, 3);
   ASSERT_TRUE(text);
-  ASSERT_TRUE(SavePractice(path, *text));
+  ASSERT_TRUE(UlozProcviceni(path, *text));
   LEKCE lekce;
   ASSERT_TRUE(lekce.NactiSoubor(path));
   EXPECT_EQ(text->heading, lekce.UvodniRadek);
@@ -98,10 +98,10 @@ TEST(PracticeText, SavedAsAnOwnTextFileThatLoads) {
 
 namespace {
 
-TEST(PracticeText, PractisesTheFirstFiveTaughtWeakCharacters) {
-  const std::vector<ErrorTally::Entry> weak = {{Byte("ž"), 9}, {'j', 8}, {'a', 7}, {'k', 6},
+TEST(TextProcviceni, PractisesTheFirstFiveTaughtWeakCharacters) {
+  const std::vector<ChybneZnaky::Polozka> weak = {{Byte("ž"), 9}, {'j', 8}, {'a', 7}, {'k', 6},
                                                {'s', 5},       {'l', 4}, {'d', 3}};
-  const auto text = BuildPractice(kLessons, weak, 1);
+  const auto text = SestavProcviceni(kLessons, weak, 1);
   ASSERT_TRUE(text);
   EXPECT_EQ(W("Procvičení: j a k s l"), text->heading);
 }

@@ -1,4 +1,4 @@
-#include "core/drill/ErrorTally.h"
+#include "core/drill/ChybneZnaky.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniFile.h"
 
-ErrorTally TextErrors;
-ErrorTally FinishedTextErrors;
+ChybneZnaky ChybyTextu;
+ChybneZnaky ChybyPoslednihoTextu;
 
 namespace {
 
@@ -32,24 +32,24 @@ std::array<int, 256> TieOrder() {
 
 }  // namespace
 
-bool ErrorTally::Empty() const {
+bool ChybneZnaky::Prazdne() const {
   return std::all_of(total_.begin(), total_.end(), [](int32_t c) { return c <= 0; });
 }
 
-std::vector<ErrorTally::Entry> ErrorTally::Top(int n) const {
+std::vector<ChybneZnaky::Polozka> ChybneZnaky::Nejcastejsi(int n) const {
   static const std::array<int, 256> rank = TieOrder();
-  std::vector<Entry> all;
+  std::vector<Polozka> all;
   for (int b = 0; b < 256; ++b)
     if (total_[b] > 0) all.push_back({static_cast<unsigned char>(b), total_[b]});
-  std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) {
-    if (a.count != b.count) return a.count > b.count;
-    return rank[a.byte] < rank[b.byte];
+  std::sort(all.begin(), all.end(), [](const Polozka& a, const Polozka& b) {
+    if (a.pocet != b.pocet) return a.pocet > b.pocet;
+    return rank[a.znak] < rank[b.znak];
   });
   if (static_cast<int>(all.size()) > n) all.resize(std::max(n, 0));
   return all;
 }
 
-std::string ErrorTally::ToText() const {
+std::string ChybneZnaky::DoTextu() const {
   std::string text;
   char buf[32];
   for (int b = 0; b < 256; ++b) {
@@ -61,8 +61,8 @@ std::string ErrorTally::ToText() const {
   return text;
 }
 
-ErrorTally ErrorTally::FromText(std::string_view text) {
-  ErrorTally t;
+ChybneZnaky ChybneZnaky::ZTextu(std::string_view text) {
+  ChybneZnaky t;
   while (!text.empty()) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos) break;
@@ -84,25 +84,25 @@ ErrorTally ErrorTally::FromText(std::string_view text) {
 }
 
 void UlozChybneZnaky(IniFile& ini) {
-  ini.WriteString(kSekce, "Aktualni", TextErrors.ToText());
-  ini.WriteString(kSekce, "Posledni", FinishedTextErrors.ToText());
+  ini.WriteString(kSekce, "Aktualni", ChybyTextu.DoTextu());
+  ini.WriteString(kSekce, "Posledni", ChybyPoslednihoTextu.DoTextu());
 }
 
 void NactiChybneZnaky(const IniFile& ini) {
-  TextErrors = ErrorTally::FromText(ini.ReadString(kSekce, "Aktualni", ""));
-  FinishedTextErrors = ErrorTally::FromText(ini.ReadString(kSekce, "Posledni", ""));
+  ChybyTextu = ChybneZnaky::ZTextu(ini.ReadString(kSekce, "Aktualni", ""));
+  ChybyPoslednihoTextu = ChybneZnaky::ZTextu(ini.ReadString(kSekce, "Posledni", ""));
 }
 
-QString CharName(unsigned char byte) {
+QString JmenoZnaku(unsigned char byte) {
   if (byte == ' ') return QStringLiteral("mezera");
   return QString(QChar(cp1250::ToUnicode(byte)));
 }
 
-QString NejviceChyb(const ErrorTally& tally) {
-  const std::vector<ErrorTally::Entry> top = tally.Top(5);
+QString NejviceChyb(const ChybneZnaky& tally) {
+  const std::vector<ChybneZnaky::Polozka> top = tally.Nejcastejsi(5);
   if (top.empty()) return {};
   QStringList parts;
-  for (const ErrorTally::Entry& e : top)
-    parts << CharName(e.byte) + QChar(' ') + QString::number(e.count) + QChar(u'×');
+  for (const ChybneZnaky::Polozka& e : top)
+    parts << JmenoZnaku(e.znak) + QChar(' ') + QString::number(e.pocet) + QChar(u'×');
   return QStringLiteral("Nejvíce chyb: ") + parts.join(QStringLiteral(", ")) + QChar('.');
 }

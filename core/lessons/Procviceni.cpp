@@ -1,4 +1,4 @@
-#include "core/lessons/PracticeText.h"
+#include "core/lessons/Procviceni.h"
 
 #include <QSaveFile>
 
@@ -35,8 +35,8 @@ std::vector<std::string> UniqueWords(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::optional<PracticeText> BuildPractice(const std::vector<std::string>& lessonLines,
-                                          const std::vector<ErrorTally::Entry>& weak, uint32_t seed) {
+std::optional<TextProcviceni> SestavProcviceni(const std::vector<std::string>& lessonLines,
+                                          const std::vector<ChybneZnaky::Polozka>& weak, uint32_t seed) {
   const std::vector<std::string> words = UniqueWords(lessonLines);
   if (words.empty()) return std::nullopt;
 
@@ -46,13 +46,13 @@ std::optional<PracticeText> BuildPractice(const std::vector<std::string>& lesson
     for (char c : w) taught[static_cast<unsigned char>(c)] = true;
 
   std::array<int64_t, 256> weight{};
-  PracticeText text;
+  TextProcviceni text;
   QStringList names;
-  for (const ErrorTally::Entry& e : weak) {
-    if (!taught[e.byte] || e.count <= 0) continue;
-    weight[e.byte] = e.count;
-    names << CharName(e.byte);
-    if (names.size() == kPracticeKeys) break;
+  for (const ChybneZnaky::Polozka& e : weak) {
+    if (!taught[e.znak] || e.pocet <= 0) continue;
+    weight[e.znak] = e.pocet;
+    names << JmenoZnaku(e.znak);
+    if (names.size() == ZnakuProcviceni) break;
   }
   if (names.isEmpty()) return std::nullopt;
   text.heading = cp1250::FromQString(QStringLiteral("Procvičení: ") + names.join(QChar(' ')));
@@ -82,7 +82,7 @@ std::optional<PracticeText> BuildPractice(const std::vector<std::string>& lesson
     return words[rng() % words.size()];
   };
 
-  while (static_cast<int>(text.lines.size()) < kPracticeLines) {
+  while (static_cast<int>(text.lines.size()) < RadkuProcviceni) {
     std::string line;
     const std::string* last = nullptr;
     for (;;) {
@@ -100,7 +100,7 @@ std::optional<PracticeText> BuildPractice(const std::vector<std::string>& lesson
   return text;
 }
 
-std::vector<std::string> LessonLinesUpTo(int reached, bool qwertz) {
+std::vector<std::string> RadkyLekciDo(int reached, bool qwertz) {
   std::vector<std::string> lines;
   for (int n = 1; n <= std::min(reached, PocetLekci); ++n) {
     LEKCE lekce;
@@ -110,7 +110,7 @@ std::vector<std::string> LessonLinesUpTo(int reached, bool qwertz) {
   return lines;
 }
 
-bool SavePractice(const QString& path, const PracticeText& text) {
+bool UlozProcviceni(const QString& path, const TextProcviceni& text) {
   QByteArray bytes("\xEF\xBB\xBF");
   bytes += cp1250::ToQString(text.heading).toUtf8() + "\r\n";
   for (const std::string& line : text.lines) bytes += cp1250::ToQString(line).toUtf8() + "\r\n";
