@@ -25,15 +25,15 @@ void BM_KeystrokeKeyboardOpen(benchmark::State& state) {
   OptionsRec.MoveOnError = false;
   OptionsRec.ErrorBeep = false;
   window.show();
-  window.ActionKlavesnice->setChecked(true);
+  window.findChild<QAction*>(QStringLiteral("ActionKlavesnice"))->setChecked(true);
   QApplication::processEvents();
-  if (!window.Klavesnice->Window() || !window.Klavesnice->Window()->isVisible()) {
+  if (!window.findChild<KeyboardGuide*>()->Window() || !window.findChild<KeyboardGuide*>()->Window()->isVisible()) {
     state.SkipWithError("the keyboard window did not open");
     return;
   }
   StartTyping(window, line);
   TypeAlternatingKeys(state, window);
-  window.ActionKlavesnice->setChecked(false);
+  window.findChild<QAction*>(QStringLiteral("ActionKlavesnice"))->setChecked(false);
 }
 BENCHMARK(BM_KeystrokeKeyboardOpen)->Repetitions(5)->ReportAggregatesOnly(true);
 

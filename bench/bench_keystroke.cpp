@@ -49,11 +49,13 @@ BENCHMARK(BM_Keystroke)->Repetitions(5)->ReportAggregatesOnly(true);
 // The counting path alone: one measured keystroke. "allocations" is the
 // number of heap allocations the loop made per keystroke.
 void BM_ZmerRychlost(benchmark::State& state) {
-  NulujStatistiku();
+  TTypingStats s{};
+  NulujStatistiku(s, 0);
+  uint32_t now = 0;
   const long before = g_allocations.load();
   for (auto _ : state) {
-    ZmerRychlost(true);
-    benchmark::DoNotOptimize(TypingStats.RychlostPrumer);
+    ZmerRychlost(s, now += 150, true);
+    benchmark::DoNotOptimize(s.RychlostPrumer);
   }
   state.counters["allocations"] =
       benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);

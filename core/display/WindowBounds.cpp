@@ -1,5 +1,7 @@
 #include "core/display/WindowBounds.h"
 
+#include <algorithm>
+
 // Both work in the screen's own coordinates and translate back, so the rules
 // hold alike for the primary screen and for one left of or beside it.
 QRect OpravMezeOkna(int left, int top, int width, int height, const QRect& screen) {
@@ -24,4 +26,19 @@ QPoint PolohaNaObrazovce(const QRect& outer, const QRect& screen) {
   if (T + H >= SH) T = (SH - H) / 2;
   if (T < 0) T = 0;
   return QPoint(screen.x() + L, screen.y() + T);
+}
+
+TUmisteniFontu UmisteniDialoguFontu(int oknoTop, const QRect& box, QSize dialog, const QRect& screen) {
+  const int h = dialog.height(), w = dialog.width();
+  const int SH = screen.y() + screen.height();
+  int top = oknoTop;
+  int y = box.y() + box.height();
+  if (y + h > SH) {
+    const int nahoru = std::min(y + h - SH, top - screen.y());
+    top -= std::max(nahoru, 0);
+    y -= std::max(nahoru, 0);
+    if (y + h > SH) y = SH - h;
+  }
+  const int x = (box.x() * 2 + box.width() - w) / 2;
+  return {top, QPoint(x, y)};
 }

@@ -83,14 +83,14 @@ ChybneZnaky ChybneZnaky::ZTextu(std::string_view text) {
   return t;
 }
 
-void UlozChybneZnaky(IniFile& ini) {
-  ini.WriteString(kSekce, "Aktualni", ChybyTextu.DoTextu());
-  ini.WriteString(kSekce, "Posledni", ChybyPoslednihoTextu.DoTextu());
+void UlozChybneZnaky(const ChybneZnaky& textu, const ChybneZnaky& poslednihoTextu, IniFile& ini) {
+  ini.WriteString(kSekce, "Aktualni", textu.DoTextu());
+  ini.WriteString(kSekce, "Posledni", poslednihoTextu.DoTextu());
 }
 
-void NactiChybneZnaky(const IniFile& ini) {
-  ChybyTextu = ChybneZnaky::ZTextu(ini.ReadString(kSekce, "Aktualni", ""));
-  ChybyPoslednihoTextu = ChybneZnaky::ZTextu(ini.ReadString(kSekce, "Posledni", ""));
+void NactiChybneZnaky(const IniFile& ini, ChybneZnaky& textu, ChybneZnaky& poslednihoTextu) {
+  textu = ChybneZnaky::ZTextu(ini.ReadString(kSekce, "Aktualni", ""));
+  poslednihoTextu = ChybneZnaky::ZTextu(ini.ReadString(kSekce, "Posledni", ""));
 }
 
 QString JmenoZnaku(unsigned char byte) {

@@ -58,8 +58,8 @@ extern ChybneZnaky ChybyPoslednihoTextu;
 
 // Section [ChybneZnaky] of the settings file: the tally of the text in
 // progress without its current line, and the tally of the last finished text.
-void UlozChybneZnaky(IniFile& ini);
-void NactiChybneZnaky(const IniFile& ini);
+void UlozChybneZnaky(const ChybneZnaky& textu, const ChybneZnaky& poslednihoTextu, IniFile& ini);
+void NactiChybneZnaky(const IniFile& ini, ChybneZnaky& textu, ChybneZnaky& poslednihoTextu);
 
 // How a character is named in a list for the learner: itself, or a word
 // for the space.

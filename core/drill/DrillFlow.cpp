@@ -6,28 +6,29 @@
 
 namespace {
 
-KrokRadku NovyRadek(std::string radek) {
-  NulujRadek();
+KrokRadku NovyRadek(Pocitadla p, std::string radek) {
+  NulujRadek(p.stats);
+  p.chyby.NovyRadek();
   return {KrokRadku::Co::Radek, std::move(radek)};
 }
 
 }  // namespace
 
-KrokRadku PoKlavese(KlavesaRadku klavesa, RadekPsani& line, LEKCE& lekce, const TOptionsRec& o) {
+KrokRadku PoKlavese(KlavesaRadku klavesa, RadekPsani& line, Pocitadla p, LEKCE& lekce, const TOptionsRec& o) {
   std::string radek;
   switch (klavesa) {
     // Stepping between lines works while stopped, too.
-    case KlavesaRadku::Dolu: return lekce.DalsiRadek(radek) ? NovyRadek(radek) : KrokRadku{};
-    case KlavesaRadku::Nahoru: return lekce.PredchoziRadek(radek) ? NovyRadek(radek) : KrokRadku{};
+    case KlavesaRadku::Dolu: return lekce.DalsiRadek(radek) ? NovyRadek(p, radek) : KrokRadku{};
+    case KlavesaRadku::Nahoru: return lekce.PredchoziRadek(radek) ? NovyRadek(p, radek) : KrokRadku{};
     case KlavesaRadku::Enter: break;
   }
-  switch (Enter(line)) {
+  switch (Enter(line, p)) {
     case EnterVysledek::Ignorovano: return {};
     case EnterVysledek::Chyba: return {KrokRadku::Co::Chyba, {}};
     case EnterVysledek::RadekHotov: break;
   }
-  const bool dalsi = OpakovatRadek(o) ? lekce.VyberRadek(radek) : lekce.DalsiRadek(radek);
-  return dalsi ? NovyRadek(radek) : KrokRadku{KrokRadku::Co::KonecTextu, {}};
+  const bool dalsi = OpakovatRadek(p.stats, o) ? lekce.VyberRadek(radek) : lekce.DalsiRadek(radek);
+  return dalsi ? NovyRadek(p, radek) : KrokRadku{KrokRadku::Co::KonecTextu, {}};
 }
 
 OdpovedKonce OdpovedZVysledku(int vysledek) {

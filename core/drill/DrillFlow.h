@@ -3,10 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/drill/Keystroke.h"
 #include "core/lessons/Lekce.h"
 #include "core/settings/Options.h"
-
-struct RadekPsani;
 
 // The decisions of the drill that the main window only draws: where Enter,
 // Up and Down lead, what the report's answer leads to, and the stop and
@@ -27,7 +26,8 @@ struct KrokRadku {
   std::string radek;
 };
 
-KrokRadku PoKlavese(KlavesaRadku klavesa, RadekPsani& line, LEKCE& lekce, const TOptionsRec& o);
+// A new line zeroes the line counters of the statistics and of the tally.
+KrokRadku PoKlavese(KlavesaRadku klavesa, RadekPsani& line, Pocitadla p, LEKCE& lekce, const TOptionsRec& o);
 
 // The answers of the end-of-lesson report.
 enum class OdpovedKonce {

@@ -1,11 +1,20 @@
 #pragma once
+#include <cstdint>
 
+#include "core/drill/ChybneZnaky.h"
 #include "core/drill/TypingState.h"
 #include "core/settings/Options.h"
 
-// Judging the keys of the typing drill on the line buffers and the global
-// TypingStats. The functions count, compare and move the carriage; the main
-// window draws, sounds and refreshes the status fields by what they return.
+// Judging the keys of the typing drill on the line buffers and the counters
+// of the text. The functions count, compare and move the carriage; the drill
+// engine turns what they return into what the window shows.
+
+// What a judged key counts in, at the tick it came.
+struct Pocitadla {
+  TTypingStats& stats;
+  ChybneZnaky& chyby;  // the errors of the text by expected character
+  uint32_t ted;
+};
 
 struct ZnakVysledek {
   bool zapocteno;  // the keystroke was counted (false while stopped)
@@ -18,18 +27,19 @@ struct ZnakVysledek {
 // control (128..159).
 bool IsTextCharacter(char32_t ch);
 
-// A printable byte (32 and above but DEL; every byte from 128 up is a letter of the
-// code page). While stopped nothing happens. Otherwise the keystroke is
-// measured, stored at the carriage and compared byte for byte: an error is
-// counted per line and in total, a match as a correct keystroke. The carriage
-// moves on after a correct key, or after any key with moveOnError, never past
-// the last position. A byte below 32, and DEL, is no printable key and is left alone.
-ZnakVysledek NapsanyZnak(RadekPsani& line, unsigned char byte, bool moveOnError);
+// A printable byte (32 and above but DEL; every byte from 128 up is a letter
+// of the code page). While stopped nothing happens. Otherwise the keystroke
+// is measured, stored at the carriage and compared byte for byte: an error
+// is counted per line and in total, a match as a correct keystroke. The
+// carriage moves on after a correct key, or after any key with moveOnError,
+// never past the last position. A byte below 32, and DEL, is no printable
+// key and is left alone.
+ZnakVysledek NapsanyZnak(RadekPsani& line, Pocitadla p, unsigned char byte, bool moveOnError);
 
 // A typed character that the code page has no byte for: counted like any
 // printable key and always an error, since no expected byte can stand for
 // it; the typed cell holds RadekPsani::BezKodu.
-ZnakVysledek NapsanyZnakBezKodu(RadekPsani& line, bool moveOnError);
+ZnakVysledek NapsanyZnakBezKodu(RadekPsani& line, Pocitadla p, bool moveOnError);
 
 struct BackspaceVysledek {
   bool zapocteno;  // the keystroke was counted (false while stopped)
@@ -38,7 +48,7 @@ struct BackspaceVysledek {
 
 // Counts a keystroke that is neither correct nor an error, steps the carriage
 // back (it stays at 0) and blanks the typed byte there. No count is undone.
-BackspaceVysledek Backspace(RadekPsani& line);
+BackspaceVysledek Backspace(RadekPsani& line, Pocitadla p);
 
 enum class EnterVysledek {
   Ignorovano,  // stopped: nothing counted
@@ -47,8 +57,8 @@ enum class EnterVysledek {
 };
 
 // Counts a keystroke; correct only at or after the line end.
-EnterVysledek Enter(RadekPsani& line);
+EnterVysledek Enter(RadekPsani& line, Pocitadla p);
 
-// Whether the finished line must be given again, from its error count in
-// TypingStats (to be asked before the line counters are zeroed).
-bool OpakovatRadek(const TOptionsRec& o);
+// Whether the finished line must be given again, from its error count (to
+// be asked before the line counters are zeroed).
+bool OpakovatRadek(const TTypingStats& s, const TOptionsRec& o);

@@ -25,15 +25,13 @@ int32_t Orizni(double x) {
 
 }  // namespace
 
-void ZmerRychlost(bool uhoz) {
-  TTypingStats& s = TypingStats;
-  const uint32_t now = GetTickCount();
-  const int64_t b = tick::Since(s.TickPosledni, now);
+void ZmerRychlost(TTypingStats& s, uint32_t ted, bool uhoz) {
+  const int64_t b = tick::Since(s.TickPosledni, ted);
 
   if (uhoz) {
     ++s.UhozyRadek;
     ++s.UhozyCelkem;
-    s.TickPosledni = now;
+    s.TickPosledni = ted;
   }
 
   const int pocet = std::clamp(s.MsMemPocet, 0, kHistorie);

@@ -3,18 +3,19 @@
 
 #include <QString>
 
+#include "core/drill/TypingState.h"
 #include "core/settings/Options.h"
 
 // Measuring the learner: keystroke intervals, writing time, speeds in
 // keystrokes per minute, the error frequency and the estimate of the time
 // left. Everything here decides values; the main window only shows them.
 
-// Measures at the current tick on the global TypingStats. uhoz is true for a
+// Measures the statistics at tick `ted`. uhoz is true for a
 // counted keystroke (it is counted, closes the open interval and keeps it in
 // the history) and false for a timer update (the open interval only grows).
 // The four speeds are recomputed from the history as it was before this
 // keystroke, with the newest interval standing in.
-void ZmerRychlost(bool uhoz);
+void ZmerRychlost(TTypingStats& s, uint32_t ted, bool uhoz);
 
 // Errors per keystroke in tenths of a percent, truncated; 0 before any
 // keystroke.

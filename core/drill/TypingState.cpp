@@ -3,26 +3,21 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/drill/ChybneZnaky.h"
 #include "core/platform/Cp1250.h"
-#include "core/platform/Tick.h"
 
 TTypingStats TypingStats{};
 
-
-void NulujStatistiku() {
-  TypingStats = TTypingStats{};
-  TypingStats.TickPosledni = GetTickCount();
-  TypingStats.MsAktualni = 0;
-  ChybyTextu.Vymaz();
+void NulujStatistiku(TTypingStats& s, uint32_t ted) {
+  s = TTypingStats{};
+  s.TickPosledni = ted;
+  s.MsAktualni = 0;
 }
 
-void NulujRadek() {
-  TypingStats.ChRadek = 0;
-  TypingStats.MsRadek = 0;
-  TypingStats.UhozyRadek = 0;
-  TypingStats.UhozyOKRadek = 0;
-  ChybyTextu.NovyRadek();
+void NulujRadek(TTypingStats& s) {
+  s.ChRadek = 0;
+  s.MsRadek = 0;
+  s.UhozyRadek = 0;
+  s.UhozyOKRadek = 0;
 }
 
 void RadekPsani::SmazPredlohu() {

@@ -29,10 +29,10 @@ struct TTypingStats {
 
 extern TTypingStats TypingStats;
 
-// All counters zero, the stamp set to now.
-void NulujStatistiku();
+// All counters zero, the stamp set to `ted`.
+void NulujStatistiku(TTypingStats& s, uint32_t ted);
 // Line counters zero; the totals and the stamp stay.
-void NulujRadek();
+void NulujRadek(TTypingStats& s);
 
 // The 68-character line that measures the typing font and fills the box
 // before a lesson is loaded (Windows-1250 bytes).

@@ -22,6 +22,9 @@ struct Hlaseni {
 struct Nacteni {
   bool ok = false;
   std::optional<Hlaseni> hlaseni;
+  // ObnovPozici: the saved line is resumed, and with it the statistics
+  // read at start-up; otherwise they start afresh.
+  bool navazuje = false;
   explicit operator bool() const { return ok; }
 };
 
@@ -86,8 +89,8 @@ class LEKCE {
   // The position kept in [Lekce] of the settings file; both do nothing
   // without one. ObnovPozici loads the saved lesson or own file (an own file
   // that has gone is passed over silently) and prepares the saved line for
-  // the drill's next DalsiRadek; when that line cannot be resumed the
-  // statistics start afresh. Returns what the load has to tell the learner.
+  // the drill's next DalsiRadek. Returns what the load has to tell the
+  // learner and whether the saved line is resumed.
   void UlozPozici(IniFile* ini) const;
   Nacteni ObnovPozici(const IniFile* ini);
 

@@ -1,7 +1,6 @@
 // The lesson position kept between runs.
 #include <QFileInfo>
 
-#include "core/drill/TypingState.h"
 #include "core/lessons/Lekce.h"
 #include "core/settings/WorkState.h"
 
@@ -34,8 +33,7 @@ Nacteni LEKCE::ObnovPozici(const IniFile* ini) {
     // read at start-up go on from there.
     CisloRadku = UlozenyRadek - 1;
     SpoctiUhozuPred();
-    return n;
+    n.navazuje = true;
   }
-  NulujStatistiku();
   return n;
 }

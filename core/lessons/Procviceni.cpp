@@ -1,5 +1,6 @@
 #include "core/lessons/Procviceni.h"
 
+#include <QDir>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -55,7 +56,7 @@ std::optional<TextProcviceni> SestavProcviceni(const std::vector<std::string>& l
     if (names.size() == ZnakuProcviceni) break;
   }
   if (names.isEmpty()) return std::nullopt;
-  text.heading = cp1250::FromQString(QStringLiteral("Procvičení: ") + names.join(QChar(' ')));
+  text.nadpis = cp1250::FromQString(QStringLiteral("Procvičení: ") + names.join(QChar(' ')));
 
   // A word weighs what the errors of its weak characters add up to.
   std::vector<std::size_t> weakWords;
@@ -82,7 +83,7 @@ std::optional<TextProcviceni> SestavProcviceni(const std::vector<std::string>& l
     return words[rng() % words.size()];
   };
 
-  while (static_cast<int>(text.lines.size()) < RadkuProcviceni) {
+  while (static_cast<int>(text.radky.size()) < RadkuProcviceni) {
     std::string line;
     const std::string* last = nullptr;
     for (;;) {
@@ -95,7 +96,7 @@ std::optional<TextProcviceni> SestavProcviceni(const std::vector<std::string>& l
       if (line.size() >= kLineLength) break;
     }
     if (line.size() > static_cast<std::size_t>(MaxZnakuRadku)) line.resize(MaxZnakuRadku);
-    text.lines.push_back(std::move(line));
+    text.radky.push_back(std::move(line));
   }
   return text;
 }
@@ -112,10 +113,37 @@ std::vector<std::string> RadkyLekciDo(int reached, bool qwertz) {
 
 bool UlozProcviceni(const QString& path, const TextProcviceni& text) {
   QByteArray bytes("\xEF\xBB\xBF");
-  bytes += cp1250::ToQString(text.heading).toUtf8() + "\r\n";
-  for (const std::string& line : text.lines) bytes += cp1250::ToQString(line).toUtf8() + "\r\n";
+  bytes += cp1250::ToQString(text.nadpis).toUtf8() + "\r\n";
+  for (const std::string& line : text.radky) bytes += cp1250::ToQString(line).toUtf8() + "\r\n";
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(bytes);
   return file.commit();
+}
+
+PripravaProcviceni PripravProcviceni(const ChybneZnaky& rozepsany, const ChybneZnaky& posledni, int dosazenaLekce,
+                                     bool qwertz, const QString& slozka, uint32_t seed) {
+  PripravaProcviceni p;
+  p.zaklad = rozepsany.Prazdne() ? posledni : rozepsany;
+  // The line in progress counts too: the practice is a new text.
+  p.zaklad.NovyRadek();
+  if (p.zaklad.Prazdne()) {
+    p.hlaseni = Hlaseni{Hlaseni::Druh::Info, QStringLiteral("Zatím nemáte žádné chyby, není co procvičovat.")};
+    return p;
+  }
+  const auto text =
+      SestavProcviceni(RadkyLekciDo(std::max(dosazenaLekce, 1), qwertz), p.zaklad.Nejcastejsi(256), seed);
+  if (!text) {
+    p.hlaseni = Hlaseni{Hlaseni::Druh::Info, QStringLiteral("Znaky, ve kterých chybujete, se v probraných lekcích "
+                                                            "nevyskytují. Procvičení nelze sestavit.")};
+    return p;
+  }
+  const QString cesta = slozka + QStringLiteral("/Procviceni.txt");
+  QDir().mkpath(slozka);
+  if (!UlozProcviceni(cesta, *text)) {
+    p.hlaseni = Hlaseni{Hlaseni::Druh::Chyba, QStringLiteral("Nemohu zapsat soubor s procvičením: ") + cesta};
+    return p;
+  }
+  p.soubor = cesta;
+  return p;
 }

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "core/drill/ChybneZnaky.h"
+#include "core/lessons/Lekce.h"
 
 // A practice text for the keys the learner gets wrong: lines of words taken
 // from the built-in lessons already reached, so that it never asks for a key
 // not yet taught, with the words holding the weak characters drawn more
 // often. Text is Windows-1250 bytes.
 struct TextProcviceni {
-  std::string heading;  // "Procvičení: ř ě č"
-  std::vector<std::string> lines;
+  std::string nadpis;  // "Procvičení: ř ě č"
+  std::vector<std::string> radky;
 };
 
 constexpr int RadkuProcviceni = 15;
@@ -35,3 +36,15 @@ std::vector<std::string> RadkyLekciDo(int reached, bool qwertz);
 // Saves the text as an own text file (UTF-8 with a byte-order mark, the
 // heading first); false when it cannot be written.
 bool UlozProcviceni(const QString& path, const TextProcviceni& text);
+
+// The practice command as a whole: which errors it practises (those of the
+// text in progress, else those of the last text finished), the text built
+// from the lessons up to `dosazenaLekce` and saved as Procviceni.txt in
+// `slozka`, ready to load; or what to tell the learner instead.
+struct PripravaProcviceni {
+  std::optional<QString> soubor;   // the saved practice
+  std::optional<Hlaseni> hlaseni;  // why there is none
+  ChybneZnaky zaklad;              // the errors it was built from, its line in progress included
+};
+PripravaProcviceni PripravProcviceni(const ChybneZnaky& rozepsany, const ChybneZnaky& posledni, int dosazenaLekce,
+                                     bool qwertz, const QString& slozka, uint32_t seed);

@@ -6,6 +6,7 @@
 
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniFile.h"
+#include "core/report/Hodnoceni.h"
 
 namespace {
 
@@ -83,56 +84,25 @@ TEST(ChybneZnaky, ReadingStopsAtTheFirstBadEntry) {
 TEST(ChybneZnaky, SectionOfItsOwnInTheSettingsFile) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/t.ini").toStdString();
-  ChybyTextu = Tally({{"ř", 5}, {"ě", 1}});
-  ChybyPoslednihoTextu = Tally({{"č", 2}});
   {
     IniFile ini(path);
     ini.WriteInteger("Statistika", "ChCelkem", 6);
-    UlozChybneZnaky(ini);
+    UlozChybneZnaky(Tally({{"ř", 5}, {"ě", 1}}), Tally({{"č", 2}}), ini);
     ini.Save();
   }
-  ChybyTextu.Vymaz();
-  ChybyPoslednihoTextu.Vymaz();
   IniFile ini(path);
   EXPECT_EQ("ec:1,f8:5,", ini.ReadString("ChybneZnaky", "Aktualni", ""));
   EXPECT_EQ(6, ini.ReadInteger("Statistika", "ChCelkem", 0));
-  NactiChybneZnaky(ini);
-  EXPECT_EQ(5, ChybyTextu.Pocet(Byte("ř")));
-  EXPECT_EQ(1, ChybyTextu.Pocet(Byte("ě")));
-  EXPECT_EQ(2, ChybyPoslednihoTextu.Pocet(Byte("č")));
+  ChybneZnaky textu, posledni;
+  NactiChybneZnaky(ini, textu, posledni);
+  EXPECT_EQ(5, textu.Pocet(Byte("ř")));
+  EXPECT_EQ(1, textu.Pocet(Byte("ě")));
+  EXPECT_EQ(2, posledni.Pocet(Byte("č")));
 
   IniFile empty((dir.path() + "/none.ini").toStdString());
-  NactiChybneZnaky(empty);
-  EXPECT_TRUE(ChybyTextu.Prazdne());
-  EXPECT_TRUE(ChybyPoslednihoTextu.Prazdne());
-}
-
-}  // namespace
-
-#include "core/drill/Keystroke.h"
-#include "core/platform/Tick.h"
-#include "core/report/Hodnoceni.h"
-
-namespace {
-
-// The drill counts each error at the character that was due; a new line
-// sets the line's share apart and a reset forgets everything.
-TEST(ChybneZnaky, CountedByTheDrillAtTheExpectedCharacter) {
-  tick::ManualClockScope clock(0);
-  NulujStatistiku();
-  RadekPsani line;
-  line.NastavPredlohu(cp1250::FromQString(QStringLiteral("řa")));
-  NapsanyZnak(line, 'r', false);  // ř due
-  NapsanyZnak(line, 'x', false);  // ř still due
-  NapsanyZnak(line, Byte("ř"), false);
-  Enter(line);  // a still due: an early Enter is an error at a
-  EXPECT_EQ(2, ChybyTextu.Pocet(Byte("ř")));
-  EXPECT_EQ(1, ChybyTextu.Pocet('a'));
-  EXPECT_EQ("", ChybyTextu.DoTextu());  // all on the line in progress
-  NulujRadek();
-  EXPECT_EQ("61:1,f8:2,", ChybyTextu.DoTextu());
-  NulujStatistiku();
-  EXPECT_TRUE(ChybyTextu.Prazdne());
+  NactiChybneZnaky(empty, textu, posledni);
+  EXPECT_TRUE(textu.Prazdne());
+  EXPECT_TRUE(posledni.Prazdne());
 }
 
 TEST(NejviceChyb, ReportAddsItsLineAfterTheErrorGradeOnly) {

@@ -19,6 +19,8 @@ namespace {
 struct Text {
   LEKCE lekce;
   RadekPsani line;
+  TTypingStats stats{};
+  ChybneZnaky chyby;
 
   Text(int radek, int vozik, int chyby) {
     lekce.Radky = {"ab", "cd", "ef"};
@@ -28,9 +30,8 @@ struct Text {
     for (int i = 0; i < radek; ++i) lekce.DalsiRadek(r);
     line.NastavPredlohu(r);
     line.Vozik = vozik;
-    NulujStatistiku();
-    TypingStats.ChRadek = chyby;
-    TypingStats.ChCelkem = chyby;
+    stats.ChRadek = chyby;
+    stats.ChCelkem = chyby;
   }
 };
 
@@ -60,15 +61,15 @@ TEST_P(LineFlow, KeyLeadsWhereTheDrillSays) {
   o.ErrRep = 1;
   o.ErrIsRep = p.errIsRep;
 
-  const KrokRadku k = PoKlavese(p.klavesa, t.line, t.lekce, o);
+  const KrokRadku k = PoKlavese(p.klavesa, t.line, {t.stats, t.chyby, 0}, t.lekce, o);
   EXPECT_EQ(k.co, p.co);
   EXPECT_EQ(k.radek, p.novyRadek);
   EXPECT_EQ(t.lekce.CisloRadku, p.cisloPotom);
   // An early Enter counts an error; a new line starts with clean line
   // counters while the totals stay.
   const int32_t chyba = k.co == KrokRadku::Co::Chyba ? 1 : 0;
-  EXPECT_EQ(TypingStats.ChRadek, k.co == KrokRadku::Co::Radek ? 0 : p.chyby + chyba);
-  EXPECT_EQ(TypingStats.ChCelkem, p.chyby + chyba);
+  EXPECT_EQ(t.stats.ChRadek, k.co == KrokRadku::Co::Radek ? 0 : p.chyby + chyba);
+  EXPECT_EQ(t.stats.ChCelkem, p.chyby + chyba);
 }
 
 using K = KlavesaRadku;

@@ -18,29 +18,31 @@ namespace {
 // A line being typed, 100 ms between keys, counters reset at tick 0.
 class KeystrokeLine : public ::testing::Test {
  protected:
-  void SetUp() override { NulujStatistiku(); }
+  void SetUp() override { NulujStatistiku(s, tick::Now()); }
+  Pocitadla P() { return {s, chyby, tick::Now()}; }
 
   void Predloha(const QString& text) { line.NastavPredlohu(cp1250::FromQString(text)); }
 
   ZnakVysledek Typ(unsigned char byte, bool moveOnError = false) {
     clock_.Advance(100);
-    return NapsanyZnak(line, byte, moveOnError);
+    return NapsanyZnak(line, P(), byte, moveOnError);
   }
   void TypText(const std::string& bytes, bool moveOnError = false) {
     for (char c : bytes) Typ(static_cast<unsigned char>(c), moveOnError);
   }
   BackspaceVysledek Zpet() {
     clock_.Advance(100);
-    return Backspace(line);
+    return Backspace(line, P());
   }
   EnterVysledek Konec() {
     clock_.Advance(100);
-    return Enter(line);
+    return Enter(line, P());
   }
 
   tick::ManualClockScope clock_{0};
   RadekPsani line;
-  TTypingStats& s = TypingStats;
+  TTypingStats s{};
+  ChybneZnaky chyby;
 };
 
 // Bytes are compared as they are: case, spaces and Czech letters all count.
@@ -58,7 +60,7 @@ TEST_F(KeystrokeLine, FirstKeyIsJudgedByteForByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.predloha << " <- " << int(c.byte));
-    NulujStatistiku();
+    NulujStatistiku(s, tick::Now());
     Predloha(QString::fromUtf8(c.predloha));
     line.SmazNapsano();
 
@@ -143,7 +145,7 @@ TEST_F(KeystrokeLine, CarriageNeverPasses69) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    NulujStatistiku();
+    NulujStatistiku(s, tick::Now());
     line.NastavPredlohu(c.predloha);
     line.SmazNapsano();
     TypText(c.napsat, true);
@@ -165,14 +167,14 @@ TEST_F(KeystrokeLine, CarriageNeverPasses69) {
 // where a '?' is expected; the typed cell keeps a marker the box shows as a wrong '?'.
 TEST_F(KeystrokeLine, CharacterWithoutByteIsAlwaysAnError) {
   Predloha(QStringLiteral("?a"));
-  ZnakVysledek r = NapsanyZnakBezKodu(line, false);
+  ZnakVysledek r = NapsanyZnakBezKodu(line, P(), false);
   EXPECT_TRUE(r.zapocteno);
   EXPECT_TRUE(r.chyba);
   EXPECT_FALSE(r.posun);
   EXPECT_EQ(line.Vozik, 0);
   EXPECT_EQ(line.Napsano[0], RadekPsani::BezKodu);
 
-  r = NapsanyZnakBezKodu(line, true);
+  r = NapsanyZnakBezKodu(line, P(), true);
   EXPECT_TRUE(r.chyba);
   EXPECT_TRUE(r.posun);
   EXPECT_EQ(line.Vozik, 1);
@@ -181,9 +183,9 @@ TEST_F(KeystrokeLine, CharacterWithoutByteIsAlwaysAnError) {
   EXPECT_EQ(s.UhozyOKRadek, 0);
 }
 
-TEST_F(KeystrokeLine, BytesBelow32AreNoKeystrokes) {
+TEST_F(KeystrokeLine, BytesBelow32AndDelAreNoKeystrokes) {
   Predloha(QStringLiteral("ab"));
-  for (unsigned char c : {'\t', '\x1b', '\r', '\b'}) {
+  for (unsigned char c : {'\t', '\x1b', '\r', '\b', '\x7f'}) {
     const ZnakVysledek r = Typ(c, true);
     EXPECT_FALSE(r.zapocteno) << int(c);
   }
@@ -200,11 +202,11 @@ TEST_F(KeystrokeLine, NothingChangesWhileStopped) {
 
   line.Stop = true;
   clock_.Advance(5000);
-  EXPECT_FALSE(NapsanyZnak(line, 'c', true).zapocteno);
-  EXPECT_FALSE(NapsanyZnak(line, 'q', false).zapocteno);
-  EXPECT_FALSE(NapsanyZnakBezKodu(line, true).zapocteno);
-  EXPECT_FALSE(Backspace(line).zapocteno);
-  EXPECT_EQ(Enter(line), EnterVysledek::Ignorovano);
+  EXPECT_FALSE(NapsanyZnak(line, P(), 'c', true).zapocteno);
+  EXPECT_FALSE(NapsanyZnak(line, P(), 'q', false).zapocteno);
+  EXPECT_FALSE(NapsanyZnakBezKodu(line, P(), true).zapocteno);
+  EXPECT_FALSE(Backspace(line, P()).zapocteno);
+  EXPECT_EQ(Enter(line, P()), EnterVysledek::Ignorovano);
 
   EXPECT_EQ(std::memcmp(&s, &pred, sizeof s), 0);
   EXPECT_EQ(std::memcmp(line.Napsano, predLine.Napsano, sizeof line.Napsano), 0);
@@ -315,7 +317,7 @@ TEST_F(KeystrokeLine, LineIsRepeatedWhenItsErrorsExceedTheLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "ErrIsRep " << c.errIsRep << ", ErrRep " << c.errRep << ", wrong keys "
                                     << c.chybneZnaky << ", early Enters " << c.brzkeEntery);
-    NulujStatistiku();
+    NulujStatistiku(s, tick::Now());
     Predloha(QStringLiteral("ab"));
     line.SmazNapsano();
     Typ('a');
@@ -327,7 +329,7 @@ TEST_F(KeystrokeLine, LineIsRepeatedWhenItsErrorsExceedTheLimit) {
     TOptionsRec o;
     o.ErrIsRep = c.errIsRep;
     o.ErrRep = c.errRep;
-    EXPECT_EQ(OpakovatRadek(o), c.opakovat);
+    EXPECT_EQ(OpakovatRadek(s, o), c.opakovat);
   }
 }
 

@@ -36,19 +36,19 @@ TEST(TextProcviceni, FifteenLinesOfTaughtKeysWithTheWeakCharactersOften) {
   const auto text = SestavProcviceni(kLessons, {{Byte("ř"), 5}, {Byte("é"), 3}}, 7);
   ASSERT_TRUE(text);
   // é is in no lesson reached, so it is not practised and not named.
-  EXPECT_EQ(W("Procvičení: ř"), text->heading);
-  ASSERT_EQ(RadkuProcviceni, static_cast<int>(text->lines.size()));
+  EXPECT_EQ(W("Procvičení: ř"), text->nadpis);
+  ASSERT_EQ(RadkuProcviceni, static_cast<int>(text->radky.size()));
 
   std::set<char> taught{' '};
   for (const std::string& l : kLessons) taught.insert(l.begin(), l.end());
-  for (const std::string& l : text->lines) {
+  for (const std::string& l : text->radky) {
     EXPECT_FALSE(l.empty());
     EXPECT_LE(l.size(), 69u);
     EXPECT_NE(' ', l.front());
     EXPECT_NE(' ', l.back());
     for (char c : l) EXPECT_TRUE(taught.count(c)) << "not taught: " << int(static_cast<unsigned char>(c));
   }
-  EXPECT_GT(Share(text->lines, Byte("ř")), 2 * Share(kLessons, Byte("ř")));
+  EXPECT_GT(Share(text->radky, Byte("ř")), 2 * Share(kLessons, Byte("ř")));
 }
 
 TEST(TextProcviceni, SameSeedSameTextOtherSeedOtherText) {
@@ -57,9 +57,9 @@ TEST(TextProcviceni, SameSeedSameTextOtherSeedOtherText) {
   const auto b = SestavProcviceni(kLessons, weak, 42);
   const auto c = SestavProcviceni(kLessons, weak, 43);
   ASSERT_TRUE(a && b && c);
-  EXPECT_EQ(W("Procvičení: ř k"), a->heading);
-  EXPECT_EQ(a->lines, b->lines);
-  EXPECT_NE(a->lines, c->lines);
+  EXPECT_EQ(W("Procvičení: ř k"), a->nadpis);
+  EXPECT_EQ(a->radky, b->radky);
+  EXPECT_NE(a->radky, c->radky);
 }
 
 TEST(TextProcviceni, NothingWithoutATaughtWeakCharacter) {
@@ -75,8 +75,8 @@ TEST(TextProcviceni, FromTheRealLessonsNeverAKeyOfALaterLesson) {
   ASSERT_FALSE(upTo30.empty());
   const auto text = SestavProcviceni(upTo30, {{Byte("ř"), 3}, {Byte("č"), 9}}, 5);
   ASSERT_TRUE(text);
-  EXPECT_EQ(W("Procvičení: ř"), text->heading);  // č comes with lesson 31
-  for (const std::string& l : text->lines)
+  EXPECT_EQ(W("Procvičení: ř"), text->nadpis);  // č comes with lesson 31
+  for (const std::string& l : text->radky)
     for (const char* later : {"č", "í", "š", "é", "ě", "ž", "ý", "ď"})
       EXPECT_EQ(std::string::npos, l.find(W(later))) << l;
 }
@@ -89,8 +89,8 @@ TEST(TextProcviceni, SavedAsAnOwnTextFileThatLoads) {
   ASSERT_TRUE(UlozProcviceni(path, *text));
   LEKCE lekce;
   ASSERT_TRUE(lekce.NactiSoubor(path));
-  EXPECT_EQ(text->heading, lekce.UvodniRadek);
-  EXPECT_EQ(text->lines, lekce.Radky);
+  EXPECT_EQ(text->nadpis, lekce.UvodniRadek);
+  EXPECT_EQ(text->radky, lekce.Radky);
   EXPECT_EQ(-1, lekce.CisloAkt);
 }
 
@@ -103,7 +103,7 @@ TEST(TextProcviceni, PractisesTheFirstFiveTaughtWeakCharacters) {
                                                {'s', 5},       {'l', 4}, {'d', 3}};
   const auto text = SestavProcviceni(kLessons, weak, 1);
   ASSERT_TRUE(text);
-  EXPECT_EQ(W("Procvičení: j a k s l"), text->heading);
+  EXPECT_EQ(W("Procvičení: j a k s l"), text->nadpis);
 }
 
 }  // namespace

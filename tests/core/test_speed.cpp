@@ -13,21 +13,21 @@ namespace {
 // A reset at tick 0, as after loading a text and continuing.
 class SpeedMeasure : public ::testing::Test {
  protected:
-  void SetUp() override { NulujStatistiku(); }
+  void SetUp() override { NulujStatistiku(s, 0); }
 
   // A counted keystroke at the given tick; `ok` does what the key handler
   // does after measuring a correct key.
   void Keystroke(uint32_t at, bool ok = true) {
     clock_.Set(at);
-    ZmerRychlost(true);
+    ZmerRychlost(s, at, true);
     if (ok) {
-      ++TypingStats.UhozyOKRadek;
-      ++TypingStats.UhozyOK;
+      ++s.UhozyOKRadek;
+      ++s.UhozyOK;
     }
   }
 
   tick::ManualClockScope clock_{0};
-  TTypingStats& s = TypingStats;
+  TTypingStats s{};
 };
 
 TEST_F(SpeedMeasure, FirstKeystrokeSecondKeystrokeAndTimerUpdate) {
@@ -56,7 +56,7 @@ TEST_F(SpeedMeasure, FirstKeystrokeSecondKeystrokeAndTimerUpdate) {
 
   // A timer update lets the open interval grow but closes nothing.
   clock_.Set(5200);
-  ZmerRychlost(false);
+  ZmerRychlost(s, tick::Now(), false);
   EXPECT_EQ(s.MsAktualni, 4000);
   EXPECT_EQ(s.RychlostMin, 15);
   EXPECT_EQ(s.RychlostMax, 300);
@@ -78,7 +78,7 @@ TEST_F(SpeedMeasure, FirstKeystrokeSecondKeystrokeAndTimerUpdate) {
 
 TEST_F(SpeedMeasure, LineTimeRestartsWithTheLineButTotalsGoOn) {
   Keystroke(1000);
-  NulujRadek();
+  NulujRadek(s);
   Keystroke(1500);
   EXPECT_EQ(s.MsRadek, 500);
   EXPECT_EQ(s.MsCelkem, 1500);
@@ -96,17 +96,17 @@ TEST_F(SpeedMeasure, IntervalIsZeroWhenTheTickDidNotAdvance) {
   };
   for (const Case& c : std::vector<Case>{{"same tick", 7000, 7000}, {"counter wrapped", 0xFFFFFF00u, 0x100u}}) {
     SCOPED_TRACE(c.name);
-    NulujStatistiku();
+    NulujStatistiku(s, 0);
     s.MsMem[0] = 500;
     s.MsMemPocet = 1;
     s.MsCelkem = 500;
     s.TickPosledni = c.stamp;
 
     clock_.Set(c.now);
-    ZmerRychlost(false);
+    ZmerRychlost(s, tick::Now(), false);
     EXPECT_EQ(s.MsAktualni, 0);
 
-    ZmerRychlost(true);
+    ZmerRychlost(s, tick::Now(), true);
     EXPECT_EQ(s.MsMem[0], 0);
     EXPECT_EQ(s.MsMem[1], 500);
     EXPECT_EQ(s.MsCelkem, 500);
@@ -116,7 +116,7 @@ TEST_F(SpeedMeasure, IntervalIsZeroWhenTheTickDidNotAdvance) {
     EXPECT_EQ(s.RychlostMax, 0);
     EXPECT_EQ(s.RychlostMin, 120);
     clock_.Set(c.now + 300);
-    ZmerRychlost(true);
+    ZmerRychlost(s, tick::Now(), true);
     EXPECT_EQ(s.RychlostMax, 0);
     EXPECT_EQ(s.MsMem[0], 300);
   }

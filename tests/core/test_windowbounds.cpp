@@ -31,3 +31,25 @@ TEST(WindowBoundsTest, CorrectionsWorkOnTheScreenTheWindowBelongsTo) {
   EXPECT_EQ(PolohaNaObrazovce(QRect(2000, 900, 700, 500), right), QPoint(2000, 262));
   EXPECT_EQ(PolohaNaObrazovce(QRect(-1300, 90, 700, 500), left), QPoint(-1280, 100));
 }
+
+TEST(WindowBoundsTest, TheDialogGoesUnderTheBoxAndTheWindowMakesRoom) {
+  const QRect screen(0, 0, 1024, 768);
+  const QRect box(100, 130, 600, 90);  // bottom edge at 220
+  struct Case {
+    int top;
+    QSize dialog;
+    int expectTop;
+    QPoint expectDialog;
+  } cases[] = {
+      {100, QSize(400, 300), 100, QPoint(200, 220)},  // fits below the box
+      {100, QSize(400, 600), 48, QPoint(200, 168)},   // the window moves up by 52
+      {30, QSize(400, 700), 0, QPoint(200, 68)},      // not above the screen: the dialog sits on the bottom edge
+  };
+  for (const Case& c : cases) {
+    QRect b = box;
+    if (c.top == 30) b.translate(0, -70);
+    const TUmisteniFontu u = UmisteniDialoguFontu(c.top, b, c.dialog, screen);
+    EXPECT_EQ(u.OknoTop, c.expectTop) << c.top;
+    EXPECT_EQ(u.Dialog, c.expectDialog) << c.top;
+  }
+}

@@ -3,6 +3,7 @@
 // drill's invariants after every key, and that memory stays flat.
 //   tastovka_soak [--keys=N] [--seed=S]
 // Any broken invariant ends the run with a message and exit status 1.
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QInputMethodEvent>
@@ -131,8 +132,8 @@ int main(int argc, char** argv) {
   DialogCloser closer(rng);
   app.installEventFilter(&closer);
 
-  NulujStatistiku();
   TFormHOknoPM w;
+  const RadekPsani& radek = w.Engine().Radek();
   OptionsRec.ErrorBeep = false;  // no sound server needed
   OptionsRec.AutoStop = false;   // the offscreen window may lose activation
   OptionsRec.ErrIsRep = 0;       // random keys would repeat every line forever
@@ -148,9 +149,9 @@ int main(int argc, char** argv) {
   AktLekce.UhozuVLekci = total;
   AktLekce.CisloAkt = 1;
   AktLekce.Cislo = 1;
-  NulujStatistiku();
+  NulujStatistiku(TypingStats, tick::Now());
   w.ZacniLekci();
-  w.ActionContinue->trigger();
+  w.findChild<QAction*>(QStringLiteral("ActionContinue"))->trigger();
 
   const auto started = std::chrono::steady_clock::now();
   const long rssStart = ResidentKiB();
@@ -162,20 +163,20 @@ int main(int argc, char** argv) {
 
   for (long k = 1; k <= keys; ++k) {
     clock.Advance(20 + rng() % 400);
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.EditCisloRadku;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.findChild<QWidget*>(QStringLiteral("EditCisloRadku"));
     const long dialogsBefore = closer.shown;
     // Chances in ten-thousandths: mostly the expected character and Enter at
     // the line end, so that lines and texts get finished; rarely a reset,
     // which would take the learner back to the first line.
     const int p = chance(rng);
-    const bool inLine = w.Vozik < w.DelkaPredlohy;
+    const bool inLine = radek.Vozik < radek.DelkaPredlohy;
     bool mayReset = false;
     bool mayNewLine = false;
     if (!inLine && p < 5000) {
       QTest::keyClick(target, Qt::Key_Return);
       mayNewLine = true;
     } else if (p < 5000 || p >= 9400) {
-      const QString expected = inLine ? cp1250::ToQString(std::string(1, w.Predloha[w.Vozik])) : QStringLiteral(" ");
+      const QString expected = inLine ? cp1250::ToQString(std::string(1, radek.Predloha[radek.Vozik])) : QStringLiteral(" ");
       QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, expected, Qt::NoModifier);
     } else if (p < 6200) {
       const char c = static_cast<char>(32 + rng() % 95);
@@ -213,8 +214,8 @@ int main(int argc, char** argv) {
     if (mayReset) mayNewLine = true;
 
     const TTypingStats& s = TypingStats;
-    if (w.Vozik < 0 || w.Vozik > MaxZnakuRadku) Fail(k, "carriage " + std::to_string(w.Vozik));
-    if (w.DelkaPredlohy < 0 || w.DelkaPredlohy > MaxZnakuRadku) Fail(k, "line length");
+    if (radek.Vozik < 0 || radek.Vozik > MaxZnakuRadku) Fail(k, "carriage " + std::to_string(radek.Vozik));
+    if (radek.DelkaPredlohy < 0 || radek.DelkaPredlohy > MaxZnakuRadku) Fail(k, "line length");
     if (s.UhozyOK > s.UhozyCelkem) Fail(k, "more correct keystrokes than keystrokes");
     if (s.UhozyOKRadek > s.UhozyRadek) Fail(k, "more correct keystrokes than keystrokes on the line");
     if (s.UhozyRadek > s.UhozyCelkem || s.ChRadek > s.ChCelkem) Fail(k, "a line counter above its total");

@@ -1,53 +1,69 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QStatusBar>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/app/Application.h"
-#include "ui/app/HOknoPM.h"
 #include "core/drill/ChybneZnaky.h"
-#include "ui/lessons/ErrInst.h"
 #include "core/lessons/Lekce.h"
-#include "ui/lessons/LekceForm.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/ProgramDir.h"
 #include "core/platform/Tick.h"
-#include "ui/report/Konec.h"
 #include "core/settings/Options.h"
+#include "tests/support/ModalWatcher.h"
+#include "ui/app/Application.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/app/HelpWindow.h"
+#include "ui/app/StatusPanel.h"
+#include "ui/display/SpeedBar.h"
+#include "ui/display/StatusEdit.h"
+#include "ui/display/TypingBox.h"
+#include "ui/keyboard/KeyboardGuide.h"
+#include "ui/lessons/ErrInst.h"
 
-// A shown main window over the shipped lesson files, with the globals it
-// changes saved and restored, and helpers that type through key events.
+// A shown main window over the shipped lesson files, with every global it
+// may change saved before and restored after, and helpers that type through
+// key events and find controls by their object names.
+
+// The design places of the typing box in the client area, and the client
+// width beyond the box.
+constexpr int kVychoziLeft = 0;
+constexpr int kVychoziTop = 1;
+constexpr int kRozdilSirky = 1;
 
 inline std::string W(const char* utf8) { return cp1250::FromQString(QString::fromUtf8(utf8)); }
 
+// A named child of `root`; a test fails when there is none.
+template <class T = QWidget>
+T* Find(const QObject* root, const QString& name) {
+  T* found = root->findChild<T*>(name);
+  EXPECT_NE(found, nullptr) << "no " << name.toStdString();
+  return found;
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
+  MainWindowTest() : savedTitle_(App() ? App()->Title : QString()) {}
+
   void SetUp() override {
-    savedOptions_ = OptionsRec;
-    savedLekce_ = AktLekce;
-    savedStats_ = TypingStats;
-    savedErrors_ = ChybyTextu;
-    savedFinished_ = ChybyPoslednihoTextu;
+    Prepare();
+    Start();
+  }
+  // The shipped lesson files, and problems collected instead of shown.
+  void Prepare() {
     SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
     SetProblemHook([this](bool chyba, const QString& t) { problems_.push_back({chyba, t}); });
-    AktLekce.Vymaz();
-    AktLekce.Cislo = 0;
-    w_ = std::make_unique<TFormHOknoPM>();
-    // The window has read the options (no settings file here: the
-    // defaults); the tests keep the drill quiet and independent of focus.
-    EXPECT_FALSE(OptionsRec.MoveOnError);
-    OptionsRec.ErrorBeep = false;
-    OptionsRec.AutoStop = false;
-    w_->show();
-    QApplication::processEvents();
   }
   void TearDown() override {
     // No modal helper outlives its test.
@@ -60,22 +76,29 @@ class MainWindowTest : public ::testing::Test {
     TypingStats = savedStats_;
     ChybyTextu = savedErrors_;
     ChybyPoslednihoTextu = savedFinished_;
+    if (App()) App()->Title = savedTitle_;
   }
 
-  // Runs `action` on the next modal dialog that opens (found by polling the
-  // event loop), so that a command that shows one does not block the test.
+  // A start of the program: the lesson store is as a new process has it.
+  // The window has read the options; the tests keep the drill quiet and
+  // independent of focus.
+  void Start() {
+    AktLekce.Vymaz();
+    AktLekce.Cislo = 0;
+    AktLekce.UzivSoubor.clear();
+    w_ = std::make_unique<TFormHOknoPM>();
+    OptionsRec.ErrorBeep = false;
+    OptionsRec.AutoStop = false;
+    w_->show();
+    QApplication::processEvents();
+  }
+  void Restart() {
+    w_.reset();
+    Start();
+  }
+
   void OnNextModal(std::function<void(QWidget*)> action) {
-    auto timer = std::make_unique<QTimer>();
-    QTimer* t = timer.get();
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, action] {
-      if (QWidget* m = QApplication::activeModalWidget()) {
-        t->stop();
-        action(m);
-      }
-    });
-    t->start();
-    modalWatchers_.push_back(std::move(timer));
+    modalWatchers_.push_back(std::make_unique<ModalWatcher>(std::move(action)));
   }
 
   // Puts a text of our own into the store and presents it, stopped.
@@ -88,11 +111,23 @@ class MainWindowTest : public ::testing::Test {
     AktLekce.UhozuVLekci = total;
     AktLekce.CisloAkt = cisloAkt;
     AktLekce.Cislo = cisloAkt > 0 ? cisloAkt : AktLekce.Cislo;
-    NulujStatistiku();
+    NulujStatistiku(TypingStats, tick::Now());
+    ChybyTextu.Vymaz();
     w_->ZacniLekci();
   }
 
-  QWidget* Focus() { return w_->EditCisloRadku; }
+  template <class T = QWidget>
+  T* Find(const char* name) const {
+    return ::Find<T>(w_.get(), QLatin1String(name));
+  }
+  QAction* Action(const char* name) const { return Find<QAction>(name); }
+  StatusEdit* Field(const char* name) const { return Find<StatusEdit>(name); }
+  const Psani& Drill() const { return w_->Engine(); }
+  bool Stopped() const { return Drill().Stop(); }
+  int Vozik() const { return Drill().Radek().Vozik; }
+  std::string Line() const { return std::string(Drill().Radek().Predloha, Drill().Radek().DelkaPredlohy); }
+
+  QWidget* Focus() const { return Field("EditCisloRadku"); }
   void Key(int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(Focus(), &press);
@@ -106,15 +141,20 @@ class MainWindowTest : public ::testing::Test {
     QApplication::sendEvent(Focus(), &ev);
   }
   void Enter() { Key(Qt::Key_Return, QStringLiteral("\r")); }
-  QString Status0() const { return w_->StatusPanel0->text(); }
+  QString Status0() const { return Find<QLabel>("StatusPanel0")->text(); }
+
+  static TApplication* App() { return qobject_cast<TApplication*>(qApp); }
 
   std::unique_ptr<TFormHOknoPM> w_;
   std::vector<std::pair<bool, QString>> problems_;
-  TOptionsRec savedOptions_;
-  LEKCE savedLekce_;
-  TTypingStats savedStats_{};
-  ChybneZnaky savedErrors_;
-  ChybneZnaky savedFinished_;
-  std::vector<std::unique_ptr<QTimer>> modalWatchers_;
+  std::vector<std::unique_ptr<ModalWatcher>> modalWatchers_;
   tick::ManualClockScope clock_{100000};
+
+ private:
+  const TOptionsRec savedOptions_ = OptionsRec;
+  const LEKCE savedLekce_ = AktLekce;
+  const TTypingStats savedStats_ = TypingStats;
+  const ChybneZnaky savedErrors_ = ChybyTextu;
+  const ChybneZnaky savedFinished_ = ChybyPoslednihoTextu;
+  const QString savedTitle_;
 };

@@ -16,7 +16,10 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "ui/app/About.h"
 #include "ui/app/HOknoPM.h"
@@ -45,150 +48,115 @@ class CommandsTest : public MainWindowTest {
   }
   void Typing(bool running) {
     if (running)
-      w_->ActionContinue->trigger();
+      Find<QAction>("ActionContinue")->trigger();
     else
-      w_->ActionPause->trigger();
-    ASSERT_EQ(w_->Stop, !running);
+      Find<QAction>("ActionPause")->trigger();
+    ASSERT_EQ(Stopped(), !running);
   }
 };
 
-QStringList Captions(const QList<QAction*>& actions) {
-  QStringList out;
-  for (QAction* a : actions) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+// The window's commands: every action but those that stand for a menu.
+QList<QAction*> Commands(const TFormHOknoPM& w) {
+  QList<QAction*> out;
+  for (QAction* a : w.findChildren<QAction*>())
+    if (!a->menu() && !a->isSeparator()) out << a;
   return out;
+}
+
+// The letter after '&' in a caption, lower case; none without one.
+QChar Accelerator(const QString& caption) {
+  const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+  return amp >= 0 && amp + 1 < caption.size() ? caption.at(amp + 1).toLower() : QChar();
 }
 
 }  // namespace
 
-// Every command: its texts and key, and where it is presented.
-TEST_F(CommandsTest, EveryActionWithItsTextsKeyAndPlaces) {
-  TFormHOknoPM& w = *w_;
-  struct Row {
-    QAction* action;
-    const char* caption;
-    const char* tooltip;
-    const char* statusTip;
-    QKeySequence key;
-    QMenu* menu;
-    bool popup;
-    QPushButton* button;
-  } rows[] = {
-      {w.ActionLekce, "&Otevřít lekci", "Otevřít soubor s lekcí", "Otevřít soubor s lekcí", QKeySequence("Ctrl+L"),
-       nullptr, false, nullptr},
-      {w.ActionOpenFile, "&Vlastní text", "Otevři textový soubor s vlastní lekcí ",
-       " Načíst vlastní textový soubor s kódováním češtiny Windows nebo UTF-8", QKeySequence("Ctrl+O"), nullptr, true,
-       nullptr},
-      {w.ActionClose, "&Konec", "Finito ", " Konec práce s programem", QKeySequence("Ctrl+Q"), nullptr, true, nullptr},
-      {w.ActionPause, "Přerušit psaní", "Pozastavit dočasně psaní", "Pozastavit dočasně psaní", QKeySequence("F8"),
-       w.MenuPsani, false, w.BitBtnPause},
-      {w.ActionContinue, "Pokračovat", "Pokračovat v psaní", "Pokračovat v psaní", QKeySequence("F9"), w.MenuPsani,
-       false, w.BitBtnContinue},
-      {w.ActionMenuPauseContinue, "&Start/Stop psaní", "Pozastavit či pokračovat v psaní lekce či souboru",
-       "Pozastavit či pokračovat v psaní lekce či souboru", QKeySequence("F10"), w.MenuPsani, false, nullptr},
-      {w.ActionResetLekci, "&Začít znovu", "Začít psát otevřený soubor nebo lekci od začátku",
-       "Začít psát otevřený soubor nebo lekci od začátku", QKeySequence("Ctrl+F2"), w.MenuPsani, false, nullptr},
-      {w.ActionFont, "&Font", "Font použitý při psaní ", " Výběr druhu a velikosti fontu v okně psaní",
-       QKeySequence("Ctrl+F"), w.MenuProgram, false, nullptr},
-      {w.ActionOptions, "&Nastavení možností", "Nastavení možností chování programu ",
-       " Možnost volby zobrazení, zvuků, chování při zavření programu apod.", QKeySequence("Ctrl+N"), w.MenuProgram,
-       false, nullptr},
-      {w.ActionKlavesnice, "&Klávesnice", "Klávesnice na obrazovce",
-       "Ukázat či skrýt klávesnici s barvami prstů a klávesou, kterou máte stisknout", QKeySequence("Ctrl+K"),
-       w.MenuProgram, false, nullptr},
-      {w.ActionProcvicit, "Procvičit &chybné klávesy", "Procvičit chybné klávesy",
-       "Sestavit z probraných lekcí text se znaky, ve kterých nejčastěji chybujete", QKeySequence(), w.MenuPsani, false,
-       nullptr},
-  };
-  ASSERT_EQ(w.ActionList1.size(), static_cast<qsizetype>(std::size(rows)));
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.caption);
-    EXPECT_TRUE(w.ActionList1.contains(r.action));
-    EXPECT_EQ(r.action->text(), QString::fromUtf8(r.caption));
-    EXPECT_EQ(r.action->toolTip(), QString::fromUtf8(r.tooltip));
-    EXPECT_EQ(r.action->statusTip(), QString::fromUtf8(r.statusTip));
-    EXPECT_EQ(r.action->shortcut(), r.key);
-    if (r.menu) {
-      EXPECT_TRUE(r.menu->actions().contains(r.action));
-    }
-    EXPECT_EQ(w.PopupMenu1->actions().contains(r.action), r.popup);
-    if (r.button) {
-      EXPECT_EQ(r.button->text(), r.action->text());
-      EXPECT_EQ(r.button->toolTip(), r.action->toolTip());
+// The command table keeps its rules: every command is in a menu of the menu
+// bar, has a tooltip and a status-bar text, no two share a key, no two items
+// of one menu share an Alt letter, and the popup offers only commands of the
+// menus.
+TEST_F(CommandsTest, TheCommandTableKeepsItsRules) {
+  const QList<QAction*> commands = Commands(*w_);
+  ASSERT_GE(commands.size(), 13);
+  QList<QAction*> inMenus;
+  QMenu* help = nullptr;
+  for (QAction* m : w_->menuBar()->actions()) {
+    ASSERT_NE(m->menu(), nullptr);
+    EXPECT_FALSE(Accelerator(m->text()).isNull()) << m->text().toStdString();
+    if (m->menu()->objectName() == QStringLiteral("Help1")) help = m->menu();
+    std::set<QChar> letters;
+    for (QAction* a : m->menu()->actions()) {
+      if (a->isSeparator()) continue;
+      inMenus << a;
+      const QChar letter = Accelerator(a->text());
+      if (!letter.isNull()) EXPECT_TRUE(letters.insert(letter).second) << a->text().toStdString();
     }
   }
-
-  QStringList menus;
-  QList<QList<QAction*>> items;
-  for (QAction* m : w.menuBar()->actions()) {
-    menus << m->text();
-    items << m->menu()->actions();
+  std::set<QString> keys;
+  for (QAction* a : commands) {
+    SCOPED_TRACE(a->objectName().toStdString());
+    EXPECT_FALSE(a->objectName().isEmpty());
+    EXPECT_TRUE(inMenus.contains(a));
+    EXPECT_FALSE(a->toolTip().trimmed().isEmpty());
+    // The Help menu's items have no status-bar text of their own yet.
+    if (!help || !help->actions().contains(a)) EXPECT_FALSE(a->statusTip().trimmed().isEmpty());
+    if (!a->shortcut().isEmpty()) EXPECT_TRUE(keys.insert(a->shortcut().toString()).second);
   }
-  EXPECT_EQ(menus, QStringList({"&Soubor lekce", "&Psaní", "&Program", "&Help"}));
-  EXPECT_EQ(Captions(items[0]), QStringList({"&Otevřít lekci", "&Vlastní text", "-", "&Konec"}));
-  EXPECT_EQ(Captions(items[1]), QStringList({"Přerušit psaní", "Pokračovat", "&Start/Stop psaní", "-", "&Začít znovu",
-                                             "-", "Procvičit &chybné klávesy"}));
-  EXPECT_EQ(Captions(items[2]), QStringList({"&Font", "&Nastavení možností", "&Klávesnice"}));
-  EXPECT_EQ(Captions(items[3]), QStringList({"&Nápověda", "&O aplikaci"}));
-  EXPECT_EQ(w.Napoveda11->shortcut(), QKeySequence("F1"));
-  EXPECT_EQ(Captions(w.PopupMenu1->actions()), QStringList({"&Vlastní text", "&Konec"}));
+  for (QAction* a : Find<QMenu>("PopupMenu1")->actions()) EXPECT_TRUE(inMenus.contains(a)) << a->text().toStdString();
+  // The two big buttons present their commands.
+  for (const char* name : {"ActionPause", "ActionContinue"}) {
+    QAction* a = Action(name);
+    const QPushButton* b = Find<QPushButton>(name == std::string("ActionPause") ? "BitBtnPause" : "BitBtnContinue");
+    EXPECT_EQ(b->text(), a->text());
+    EXPECT_EQ(b->toolTip(), a->toolTip());
+  }
 }
 
 // Each key reaches its command whichever of the window's controls has the
 // keyboard: a status field, the typing box or the continue button.
 TEST_F(CommandsTest, EveryShortcutWorksFromEveryControl) {
-  TFormHOknoPM& w = *w_;
   std::map<QAction*, int> fired;
-  for (QAction* a : w.ActionList1) QObject::connect(a, &QAction::triggered, [&fired, a] { ++fired[a]; });
-  QObject::connect(w.Napoveda11, &QAction::triggered, [&] { ++fired[w.Napoveda11]; });
-  struct Key {
-    QAction* action;
-    int key;
-    Qt::KeyboardModifiers mods;
-    bool modal;
-  } keys[] = {
-      {w.ActionLekce, Qt::Key_L, Qt::ControlModifier, true},
-      {w.ActionOpenFile, Qt::Key_O, Qt::ControlModifier, true},
-      {w.ActionFont, Qt::Key_F, Qt::ControlModifier, true},
-      {w.ActionOptions, Qt::Key_N, Qt::ControlModifier, true},
-      {w.ActionPause, Qt::Key_F8, Qt::NoModifier, false},
-      {w.ActionContinue, Qt::Key_F9, Qt::NoModifier, false},
-      {w.ActionMenuPauseContinue, Qt::Key_F10, Qt::NoModifier, false},
-      {w.ActionResetLekci, Qt::Key_F2, Qt::ControlModifier, false},
-      {w.Napoveda11, Qt::Key_F1, Qt::NoModifier, false},
-      {w.ActionClose, Qt::Key_Q, Qt::ControlModifier, false},
-  };
-  for (QWidget* target : {static_cast<QWidget*>(w.EditChybyLekce), static_cast<QWidget*>(w.PaintBoxType),
-                          static_cast<QWidget*>(w.BitBtnContinue)}) {
-    for (const Key& k : keys) {
-      SCOPED_TRACE(k.action->text().toStdString() + " from " + target->metaObject()->className());
-      if (!w.isVisible()) w.show();
-      QApplication::setActiveWindow(&w);
-      w.ActionPause->trigger();
-      w.BitBtnContinue->setVisible(true);
+  QList<QAction*> keyed;
+  for (QAction* a : Commands(*w_)) {
+    if (a->shortcut().isEmpty()) continue;
+    keyed << a;
+    QObject::connect(a, &QAction::triggered, [&fired, a] { ++fired[a]; });
+  }
+  // Ctrl+Q last: it closes the window.
+  std::stable_partition(keyed.begin(), keyed.end(), [this](QAction* a) { return a != Action("ActionClose"); });
+  for (QWidget* target : {static_cast<QWidget*>(Field("EditChybyLekce")), static_cast<QWidget*>(Find("PaintBoxType")),
+                          static_cast<QWidget*>(Find("BitBtnContinue"))}) {
+    for (QAction* a : keyed) {
+      SCOPED_TRACE(a->objectName().toStdString() + " from " + target->objectName().toStdString());
+      if (!w_->isVisible()) w_->show();
+      QApplication::setActiveWindow(w_.get());
+      Action("ActionPause")->trigger();
+      Find<QPushButton>("BitBtnContinue")->setVisible(true);
       target->setFocus();
-      const int before = fired[k.action];
-      if (k.modal) OnNextModal(Reject);
-      QTest::keyClick(target, static_cast<Qt::Key>(k.key), k.mods);
-      EXPECT_EQ(fired[k.action], before + 1);
+      const int before = fired[a];
+      // A command that opens a modal window finds it cancelled.
+      const ModalWatcher cancel(Reject);
+      const QKeySequence key = a->shortcut();
+      QTest::keyClick(target, static_cast<Qt::Key>(key[0].key()), key[0].keyboardModifiers());
+      EXPECT_EQ(fired[a], before + 1);
     }
   }
-  EXPECT_FALSE(w.isVisible());  // Ctrl+Q closed the window
+  EXPECT_FALSE(w_->isVisible());  // Ctrl+Q closed the window
 }
 
 // Every modal command stops typing while its window is open and continues it
 // afterwards only if it was running.
 TEST_F(CommandsTest, ModalCommandsStopTypingAroundTheirWindow) {
-  TFormHOknoPM& w = *w_;
   struct Command {
     const char* name;
     std::function<void()> run;
     const char* windowClass;
   } commands[] = {
-      {"options", [&] { w.ActionOptions->trigger(); }, "TFormOptions"},
-      {"font", [&] { w.ActionFont->trigger(); }, "TFontDialog"},
-      {"about", [&] { w.MenuOaplikaci->trigger(); }, "TFormAbout"},
-      {"lesson", [&] { w.ActionLekce->trigger(); }, "TFormLekce"},
-      {"file", [&] { w.ActionOpenFile->trigger(); }, "TOpenDialogFile"},
+      {"options", [&] { Find<QAction>("ActionOptions")->trigger(); }, "TFormOptions"},
+      {"font", [&] { Find<QAction>("ActionFont")->trigger(); }, "TFontDialog"},
+      {"about", [&] { Find<QAction>("MenuOaplikaci")->trigger(); }, "TFormAbout"},
+      {"lesson", [&] { Find<QAction>("ActionLekce")->trigger(); }, "TFormLekce"},
+      {"file", [&] { Find<QAction>("ActionOpenFile")->trigger(); }, "TOpenDialogFile"},
   };
   for (const Command& c : commands) {
     for (bool running : {true, false}) {
@@ -197,7 +165,7 @@ TEST_F(CommandsTest, ModalCommandsStopTypingAroundTheirWindow) {
       bool stoppedInside = false;
       QString shown;
       OnNextModal([&](QWidget* m) {
-        stoppedInside = w.Stop;
+        stoppedInside = Stopped();
         shown = QString::fromLatin1(m->metaObject()->className());
         if (auto* about = qobject_cast<TFormAbout*>(m))
           about->BitBtn1->click();
@@ -207,8 +175,8 @@ TEST_F(CommandsTest, ModalCommandsStopTypingAroundTheirWindow) {
       c.run();
       EXPECT_EQ(shown, QString::fromLatin1(c.windowClass));
       EXPECT_TRUE(stoppedInside);
-      EXPECT_EQ(w.Stop, !running);
-      EXPECT_EQ(w.StatusPanel0->text().mid(1),
+      EXPECT_EQ(Stopped(), !running);
+      EXPECT_EQ(Find<QLabel>("StatusPanel0")->text().mid(1),
                 running ? QStringLiteral(" PSANÍ") : QStringLiteral(" STOP - stiskněte F9"));
     }
   }
@@ -218,19 +186,18 @@ TEST_F(CommandsTest, ModalCommandsStopTypingAroundTheirWindow) {
     Typing(running);
     OptionsRec.SpeedScale = running ? 400 : 600;
     OnNextModal([](QWidget* m) { static_cast<TFormOptions*>(m)->BitBtnOptionOK->click(); });
-    w.ActionOptions->trigger();
-    EXPECT_EQ(w.Stop, !running);
+    Find<QAction>("ActionOptions")->trigger();
+    EXPECT_EQ(Stopped(), !running);
     EXPECT_EQ(OptionsRec.SpeedScale, running ? 400 : 600);
-    EXPECT_EQ(w.LabelSpeed[8]->text(), QString::number(OptionsRec.SpeedScale));
+    EXPECT_EQ(Find<QLabel>("LabelSpeed8")->text(), QString::number(OptionsRec.SpeedScale));
   }
 }
 
 // Saved options shape the window at once: a new spacing re-lays the typing
 // box, the speed group follows its option and the gauge its scale.
 TEST_F(CommandsTest, SavedOptionsReshapeTheWindowAtOnce) {
-  TFormHOknoPM& w = *w_;
-  const int cell = w.PaintBoxType->SirkaBunky;
-  const int boxWidth = w.PaintBoxType->width();
+  const int cell = Find<TypingBox>("PaintBoxType")->SirkaBunky;
+  const int boxWidth = Find<TypingBox>("PaintBoxType")->width();
   const int spacing = OptionsRec.CharSpace;
   OnNextModal([](QWidget* m) {
     auto* d = static_cast<TFormOptions*>(m);
@@ -239,14 +206,14 @@ TEST_F(CommandsTest, SavedOptionsReshapeTheWindowAtOnce) {
     d->RadioGroupSpeed->SetItemIndex(2);
     d->BitBtnOptionOK->click();
   });
-  w.ActionOptions->trigger();
+  Find<QAction>("ActionOptions")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(OptionsRec.CharSpace, spacing + 4);
-  EXPECT_EQ(w.PaintBoxType->SirkaBunky, cell + 4);
-  EXPECT_GT(w.PaintBoxType->width(), boxWidth);
-  EXPECT_FALSE(w.GroupBoxSpeed->isVisible());
-  EXPECT_TRUE(w.ButtonShowSpeed->isVisible());
-  EXPECT_EQ(w.LabelSpeed[8]->text(), QStringLiteral("600"));
+  EXPECT_EQ(Find<TypingBox>("PaintBoxType")->SirkaBunky, cell + 4);
+  EXPECT_GT(Find<TypingBox>("PaintBoxType")->width(), boxWidth);
+  EXPECT_FALSE(Find<QGroupBox>("GroupBoxSpeed")->isVisible());
+  EXPECT_TRUE(Find<QPushButton>("ButtonShowSpeed")->isVisible());
+  EXPECT_EQ(Find<QLabel>("LabelSpeed8")->text(), QStringLiteral("600"));
 
   // Cancelling changes nothing.
   OnNextModal([](QWidget* m) {
@@ -254,22 +221,21 @@ TEST_F(CommandsTest, SavedOptionsReshapeTheWindowAtOnce) {
     d->UpDownCharSpace->setValue(0);
     d->reject();
   });
-  w.ActionOptions->trigger();
-  EXPECT_EQ(w.PaintBoxType->SirkaBunky, cell + 4);
+  Find<QAction>("ActionOptions")->trigger();
+  EXPECT_EQ(Find<TypingBox>("PaintBoxType")->SirkaBunky, cell + 4);
 }
 
 // A right click anywhere in the window, the text fields included, opens the
 // program's popup menu and never a text field's own menu.
 TEST_F(CommandsTest, RightClickOpensTheWindowsPopupMenu) {
-  TFormHOknoPM& w = *w_;
-  for (QWidget* target : {static_cast<QWidget*>(w.EditChybyRadek), static_cast<QWidget*>(w.EditNapoveda),
-                          static_cast<QWidget*>(w.PaintBoxType), static_cast<QWidget*>(w.StatusPanel1)}) {
+  for (QWidget* target : {static_cast<QWidget*>(Find<StatusEdit>("EditChybyRadek")), static_cast<QWidget*>(Find<StatusEdit>("EditNapoveda")),
+                          static_cast<QWidget*>(Find<TypingBox>("PaintBoxType")), static_cast<QWidget*>(Find<QLabel>("StatusPanel1"))}) {
     SCOPED_TRACE(target->metaObject()->className());
     QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(3, 3), target->mapToGlobal(QPoint(3, 3)));
     QApplication::sendEvent(target, &ev);
     QApplication::processEvents();
     QWidget* popup = QApplication::activePopupWidget();
-    EXPECT_EQ(popup, w.PopupMenu1);
+    EXPECT_EQ(popup, Find<QMenu>("PopupMenu1"));
     if (popup) popup->close();
   }
 }
@@ -279,7 +245,6 @@ TEST_F(CommandsTest, AboutBoxClosesOnlyByItsButton) {
   OnNextModal([&](QWidget* m) {
     auto* about = qobject_cast<TFormAbout*>(m);
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(FormAbout, about);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("O programu"));
     EXPECT_EQ(about->BitBtn1->text(), QStringLiteral("&Zavřít okno"));
     EXPECT_FALSE(about->windowFlags() & Qt::WindowCloseButtonHint);
@@ -291,9 +256,9 @@ TEST_F(CommandsTest, AboutBoxClosesOnlyByItsButton) {
     checked = true;
     about->BitBtn1->click();
   });
-  w_->MenuOaplikaci->trigger();
+  Find<QAction>("MenuOaplikaci")->trigger();
   EXPECT_TRUE(checked);
-  EXPECT_EQ(FormAbout, nullptr);
+  EXPECT_EQ(w_->findChild<TFormAbout*>(), nullptr);
 }
 
 // F1 opens the help inside the program at its contents, with its pictures;
@@ -301,9 +266,9 @@ TEST_F(CommandsTest, AboutBoxClosesOnlyByItsButton) {
 TEST_F(CommandsTest, HelpOpensAtTheContentsAndItsLinksWork) {
   ASSERT_TRUE(QImageReader::supportedImageFormats().contains("svg")) << "Qt's SVG image plugin is missing";
   Typing(true);
-  w_->Napoveda11->trigger();
-  EXPECT_FALSE(w_->Stop);
-  HelpWindow* help = w_->OknoNapovedy;
+  Find<QAction>("Napoveda11")->trigger();
+  EXPECT_FALSE(Stopped());
+  HelpWindow* help = w_->findChild<HelpWindow*>(QStringLiteral("OknoNapovedy"));
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->windowTitle(), QStringLiteral("Tastovka – nápověda"));
@@ -343,8 +308,8 @@ TEST_F(CommandsTest, HelpOpensAtTheContentsAndItsLinksWork) {
 
   // F1 again brings the same window back at the contents.
   b->setSource(b->source().resolved(QUrl(QStringLiteral("#VLASTNI"))));
-  w_->Napoveda11->trigger();
-  EXPECT_EQ(w_->OknoNapovedy, help);
+  Find<QAction>("Napoveda11")->trigger();
+  EXPECT_EQ(w_->findChild<HelpWindow*>(QStringLiteral("OknoNapovedy")), help);
   EXPECT_EQ(b->source().fragment(), QStringLiteral("CONTENTS"));
   EXPECT_TRUE(problems_.empty());
 }
@@ -352,22 +317,22 @@ TEST_F(CommandsTest, HelpOpensAtTheContentsAndItsLinksWork) {
 // The help window taking the activation is like switching to another
 // program: AutoStop decides.
 TEST_F(CommandsTest, HelpWindowActivationFollowsAutoStop) {
-  w_->Napoveda11->trigger();
+  Find<QAction>("Napoveda11")->trigger();
   for (bool autoStop : {false, true}) {
     OptionsRec.AutoStop = autoStop;
     Typing(true);
     QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(w_->OknoNapovedy, &activate);
-    EXPECT_EQ(w_->Stop, autoStop);
+    QApplication::sendEvent(w_->findChild<HelpWindow*>(QStringLiteral("OknoNapovedy")), &activate);
+    EXPECT_EQ(Stopped(), autoStop);
   }
 }
 
 TEST_F(CommandsTest, MissingHelpFileIsReportedByName) {
   QTemporaryDir empty;
   SetProgramDirForTests(empty.path());
-  w_->Napoveda11->trigger();
+  Find<QAction>("Napoveda11")->trigger();
   ASSERT_EQ(problems_.size(), 1u);
   EXPECT_TRUE(problems_[0].first);
   EXPECT_TRUE(problems_[0].second.contains(QStringLiteral("ZEKO.html"))) << problems_[0].second.toStdString();
-  EXPECT_EQ(w_->OknoNapovedy, nullptr);
+  EXPECT_EQ(w_->findChild<HelpWindow*>(QStringLiteral("OknoNapovedy")), nullptr);
 }

@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "ui/app/HOknoPM.h"
-#include "core/drill/Keystroke.h"
 #include "ui/lessons/ErrInst.h"
 #include "core/lessons/Lekce.h"
 #include "core/platform/Cp1250.h"
@@ -26,9 +25,9 @@ namespace {
 class DrillKeysTest : public MainWindowTest {
  protected:
   // Presents our own lines and starts typing.
-  void Start(std::vector<std::string> lines) {
+  void Typing(std::vector<std::string> lines) {
     Present(std::move(lines));
-    w_->ActionContinue->trigger();
+    Find<QAction>("ActionContinue")->trigger();
   }
 };
 
@@ -37,35 +36,31 @@ class DrillKeysTest : public MainWindowTest {
 // Delete carries the character 127 on Linux; it and the C1 controls are
 // control characters like Tab, not keystrokes.
 TEST_F(DrillKeysTest, DeleteAndC1ControlsAreNotTyped) {
-  Start({W("abc")});
+  Typing({W("abc")});
   Key(Qt::Key_Delete, QString(QChar(0x7F)));
   Key(Qt::Key_unknown, QString(QChar(0x85)));
   Commit(QString(QChar(0x7F)) + QChar(0x81) + QChar(0x9F));
   EXPECT_EQ(TypingStats.UhozyCelkem, 0);
   EXPECT_EQ(TypingStats.ChCelkem, 0);
-  EXPECT_EQ(w_->Vozik, 0);
-  EXPECT_EQ(w_->Napsano[0], ' ');
+  EXPECT_EQ(Drill().Radek().Vozik, 0);
+  EXPECT_EQ(Drill().Radek().Napsano[0], ' ');
   // The letters that share those numbers in Windows-1250 are typed as usual.
-  Start({W("Šš")});
+  Typing({W("Šš")});
   Type(QString::fromUtf8("Šš"));
   EXPECT_EQ(TypingStats.UhozyOK, 2);
-  EXPECT_EQ(w_->Vozik, 2);
-  // The drill itself refuses the byte of DEL too.
-  RadekPsani line;
-  line.NastavPredlohu("a");
-  EXPECT_FALSE(NapsanyZnak(line, 127, true).zapocteno);
+  EXPECT_EQ(Drill().Radek().Vozik, 2);
 }
 
 TEST_F(DrillKeysTest, EarlyEnterShowsTheErrorAtOnce) {
-  Start({W("abcd"), W("efgh")});
+  Typing({W("abcd"), W("efgh")});
   Type(QStringLiteral("a"));
   Key(Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(AktLekce.CisloRadku, 1);
-  EXPECT_EQ(w_->EditChybyRadek->text(), QStringLiteral("1"));
-  EXPECT_EQ(w_->EditChybyLekce->text(), QStringLiteral("1"));
-  EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("50,0"));  // 1 of 2 keystrokes
+  EXPECT_EQ(Find<StatusEdit>("EditChybyRadek")->text(), QStringLiteral("1"));
+  EXPECT_EQ(Find<StatusEdit>("EditChybyLekce")->text(), QStringLiteral("1"));
+  EXPECT_EQ(Find<StatusEdit>("EditChybyFreq")->text(), QStringLiteral("50,0"));  // 1 of 2 keystrokes
   Key(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(w_->EditChybyRadek->text(), QStringLiteral("2"));
+  EXPECT_EQ(Find<StatusEdit>("EditChybyRadek")->text(), QStringLiteral("2"));
 }
 
 // A negative limit read from the settings file would repeat every line,
@@ -79,7 +74,7 @@ TEST_F(DrillKeysTest, NegativeErrRepFromTheFileRepeatsOnlyLinesWithErrors) {
     LoadOptions(OptionsRec, std::make_unique<IniFile>(path).get());
     EXPECT_EQ(OptionsRec.ErrRep, 0) << value;
     OptionsRec.ErrorBeep = false;
-    Start({W("ab"), W("cd"), W("ef")});
+    Typing({W("ab"), W("cd"), W("ef")});
     Type(QStringLiteral("ab"));
     Key(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(AktLekce.CisloRadku, 2) << value;  // a perfect line goes on

@@ -29,10 +29,11 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 // it with its button, so a call that shows the window returns.
 void PriZobrazeni(std::function<void(TFormErr&)> check) {
   QTimer::singleShot(0, [check = std::move(check)] {
-    if (FormErr) {
-      check(*FormErr);
-      FormErr->BitBtnZavritOkno->click();
-    } else if (QWidget* w = QApplication::activeModalWidget()) {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* f = qobject_cast<TFormErr*>(w)) {
+      check(*f);
+      f->BitBtnZavritOkno->click();
+    } else if (w) {
       ADD_FAILURE() << "a modal window other than the problem window is open";
       w->close();
     } else {
@@ -61,7 +62,6 @@ TEST_F(ErrInstTest, EachModeShowsItsControlsCaptionAndTextHeight) {
   for (const Rezim r : {Rezim{true, "Nalezena chyba"}, Rezim{false, "Informace"}}) {
     SCOPED_TRACE(r.titulek);
     TFormErr f(nullptr, r.jeChyba);
-    EXPECT_EQ(FormErr, &f);
     EXPECT_EQ(f.JeChyba, r.jeChyba);
     f.NastavText(QStringLiteral("Text"));
     f.show();
@@ -87,7 +87,6 @@ TEST_F(ErrInstTest, EachModeShowsItsControlsCaptionAndTextHeight) {
     }
     f.close();
   }
-  EXPECT_EQ(FormErr, nullptr);
 }
 
 TEST_F(ErrInstTest, DesignGeometryWhereTheFontsFit) {
@@ -196,7 +195,7 @@ TEST_F(ErrInstTest, HookTakesThePlaceOfTheWindow) {
   std::vector<std::pair<bool, QString>> volani;
   SetProblemHook([&](bool jeChyba, const QString& text) {
     volani.emplace_back(jeChyba, text);
-    EXPECT_EQ(FormErr, nullptr) << "no window while the hook answers";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no window while the hook answers";
   });
   ZobrazChybu(QStringLiteral("chyba"));
   ZobrazInfo(QStringLiteral("info"));
@@ -239,7 +238,6 @@ TEST_F(ErrInstTest, CallsShowAModalWindowOwnedByTheMainWindowAndDestroyIt) {
     p.zobraz(U("řádek 1\r\nřádek 2"));
     EXPECT_TRUE(zobrazeno);
     EXPECT_TRUE(okno.isNull()) << "the window must be destroyed after it closed";
-    EXPECT_EQ(FormErr, nullptr);
   }
 }
 

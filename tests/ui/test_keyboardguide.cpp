@@ -16,62 +16,39 @@
 #include "core/platform/ProgramDir.h"
 #include "core/platform/Tick.h"
 #include "core/settings/Options.h"
+#include "core/settings/SettingsLocation.h"
+#include "tests/support/MainWindowFixture.h"
 
 namespace {
 
-std::string W(const char* utf8) { return cp1250::FromQString(QString::fromUtf8(utf8)); }
-
 // The main window with the on-screen keyboard open on a short text.
-class KeyboardGuideTest : public ::testing::Test {
+class KeyboardGuideTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    savedOptions_ = OptionsRec;
-    SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
-    SetProblemHook([this](bool, const QString& t) { messages_.push_back(t); });
-    w_ = std::make_unique<TFormHOknoPM>();
-    OptionsRec.ErrorBeep = false;
-    OptionsRec.AutoStop = false;
+    MainWindowTest::SetUp();
     OptionsRec.MoveOnError = false;
-    w_->show();
-    QApplication::processEvents();
-    w_->ActionKlavesnice->setChecked(true);
-    kb_ = w_->Klavesnice->Window();
+    Action("ActionKlavesnice")->setChecked(true);
+    kb_ = w_->findChild<KeyboardGuide*>()->Window();
     ChybyTextu.Vymaz();
     ChybyPoslednihoTextu.Vymaz();
   }
   void TearDown() override {
-    w_->ActionKlavesnice->setChecked(false);
-    w_.reset();
-    SetProblemHook(nullptr);
-    SetProgramDirForTests(QString());
-    OptionsRec = savedOptions_;
-    ChybyTextu.Vymaz();
-    ChybyPoslednihoTextu.Vymaz();
+    Action("ActionKlavesnice")->setChecked(false);
+    MainWindowTest::TearDown();
   }
 
   void Present(std::vector<std::string> lines, bool qwertz = true) {
-    AktLekce.Vymaz();
-    AktLekce.UvodniRadek = W("Nadpis");
-    AktLekce.Radky = std::move(lines);
-    AktLekce.CisloAkt = 12;
-    AktLekce.Cislo = 12;
     AktLekce.QWERTZ = qwertz;
-    NulujStatistiku();
-    w_->ZacniLekci();
-    w_->ActionContinue->trigger();
+    MainWindowTest::Present(std::move(lines), 12);
+    Action("ActionContinue")->trigger();
   }
-  void Send(QEvent&& e) { QApplication::sendEvent(w_->EditCisloRadku, &e); }
-  void Type(const char* utf8) {
-    Send(QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(utf8)));
-  }
+  void Send(QEvent&& e) { QApplication::sendEvent(Focus(), &e); }
+  void Type(const char* utf8) { MainWindowTest::Type(QString::fromUtf8(utf8)); }
   void DeadCaronReleased() { Send(QKeyEvent(QEvent::KeyRelease, Qt::Key_Dead_Caron, Qt::ShiftModifier)); }
   bool Lit(KeyId k) const { return kb_->KeyLook(k) == KeyboardWindow::Look::Next; }
+  const std::vector<std::pair<bool, QString>>& messages_ = problems_;
 
-  std::unique_ptr<TFormHOknoPM> w_;
   KeyboardWindow* kb_ = nullptr;
-  std::vector<QString> messages_;
-  TOptionsRec savedOptions_;
-  tick::ManualClockScope clock_{100000};
 };
 
 TEST_F(KeyboardGuideTest, FollowsKeysDeadKeysBackspaceAndLines) {
@@ -109,19 +86,19 @@ TEST_F(KeyboardGuideTest, TakesTheVariantOfTheText) {
 
 TEST_F(KeyboardGuideTest, ClosingTheWindowUnchecksTheCommand) {
   kb_->close();
-  EXPECT_FALSE(w_->ActionKlavesnice->isChecked());
+  EXPECT_FALSE(Find<QAction>("ActionKlavesnice")->isChecked());
   EXPECT_FALSE(kb_->isVisible());
-  w_->ActionKlavesnice->trigger();
+  Find<QAction>("ActionKlavesnice")->trigger();
   EXPECT_TRUE(kb_->isVisible());
 }
 
 TEST_F(KeyboardGuideTest, PracticeWithoutErrorsSaysSoAndChangesNothing) {
   Present({W("jak")});
-  w_->ActionProcvicit->trigger();
+  Find<QAction>("ActionProcvicit")->trigger();
   ASSERT_EQ(1u, messages_.size());
-  EXPECT_EQ(QStringLiteral("Zatím nemáte žádné chyby, není co procvičovat."), messages_[0]);
+  EXPECT_EQ(QStringLiteral("Zatím nemáte žádné chyby, není co procvičovat."), messages_[0].second);
   EXPECT_EQ(12, AktLekce.CisloAkt);
-  EXPECT_FALSE(w_->Stop);  // typing went on
+  EXPECT_FALSE(Stopped());  // typing went on
 }
 
 TEST_F(KeyboardGuideTest, PracticeLoadsLikeAnOwnText) {
@@ -129,14 +106,14 @@ TEST_F(KeyboardGuideTest, PracticeLoadsLikeAnOwnText) {
   Type("j");
   Type("j");
   ASSERT_EQ(2, ChybyTextu.Pocet('f'));
-  w_->ActionProcvicit->trigger();
+  Find<QAction>("ActionProcvicit")->trigger();
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(-1, AktLekce.CisloAkt);
   EXPECT_EQ(W("Procvičení: f"), AktLekce.UvodniRadek);
   EXPECT_EQ(15u, AktLekce.Radky.size());
   // Saved beside the settings file.
-  EXPECT_EQ(QFileInfo(w_->IniSoubor).absolutePath() + QStringLiteral("/Procviceni.txt"), AktLekce.AktSoubor);
-  EXPECT_TRUE(w_->Stop);  // a new text waits for F9
+  EXPECT_EQ(QFileInfo(SettingsPath()).absolutePath() + QStringLiteral("/Procviceni.txt"), AktLekce.AktSoubor);
+  EXPECT_TRUE(Stopped());  // a new text waits for F9
   // The errors it was built from stay for the next practice.
   EXPECT_TRUE(ChybyTextu.Prazdne());
   EXPECT_EQ(2, ChybyPoslednihoTextu.Pocet('f'));

@@ -1,8 +1,6 @@
 #include "ui/report/Konec.h"
 
-#include "core/drill/ChybneZnaky.h"
-#include "core/drill/TypingState.h"
-#include "core/lessons/Lekce.h"
+#include "core/report/Hodnoceni.h"
 #include "tests/support/TypingStatsOf.h"
 
 #include <gtest/gtest.h>
@@ -24,54 +22,17 @@
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// The dialog, built from the globals the way the line flow leaves them.
+// The dialog, showing the grading of a finished text.
+THodnoceni H(const TTypingStats& s, int32_t cisloAkt, const QString& soubor, int32_t uhozu) {
+  return Ohodnot(s, cisloAkt, soubor, uhozu);
+}
 
-class KonecDialog : public testing::Test {
- protected:
-  void SetUp() override {
-    savedStats_ = TypingStats;
-    savedCislo_ = AktLekce.CisloAkt;
-    savedSoubor_ = AktLekce.AktSoubor;
-    savedUhozu_ = AktLekce.UhozuVLekci;
-    savedErrors_ = ChybyTextu;
-    savedFinished_ = ChybyPoslednihoTextu;
-    // The report names the most mistyped characters of the text: none here
-    // unless a test says so.
-    ChybyTextu.Vymaz();
-    ChybyPoslednihoTextu.Vymaz();
-  }
-  void TearDown() override {
-    TypingStats = savedStats_;
-    AktLekce.CisloAkt = savedCislo_;
-    AktLekce.AktSoubor = savedSoubor_;
-    AktLekce.UhozuVLekci = savedUhozu_;
-    ChybyTextu = savedErrors_;
-    ChybyPoslednihoTextu = savedFinished_;
-  }
-  static void Nastav(const TTypingStats& s, int32_t cisloAkt, const QString& soubor, int32_t uhozu) {
-    TypingStats = s;
-    AktLekce.CisloAkt = cisloAkt;
-    AktLekce.AktSoubor = soubor;
-    AktLekce.UhozuVLekci = uhozu;
-  }
-
- private:
-  TTypingStats savedStats_{};
-  int32_t savedCislo_ = 0;
-  QString savedSoubor_;
-  int32_t savedUhozu_ = 0;
-  ChybneZnaky savedErrors_;
-  ChybneZnaky savedFinished_;
-};
-
-TEST_F(KonecDialog, FilledFromGlobals) {
+TEST(KonecDialog, FilledFromTheGrading) {
   // Lesson 12, 20 errors in 400 keystrokes (5,0 %), 380 correct in 4 minutes:
   // 95 a minute against 70, errors grade 5.
-  Nastav(Stats(20, 400, 380, 240000), 12, QString(), 500);
+  const THodnoceni h = H(Stats(20, 400, 380, 240000), 12, QString(), 500);
   QWidget owner;
-  TFormKonec dlg(&owner);
-  EXPECT_EQ(FormKonec, &dlg);
+  TFormKonec dlg(&owner, h);
   EXPECT_EQ(S(dlg.windowTitle()), "Konec lekce 12");
   EXPECT_EQ(S(dlg.BitBtnKDalsi->text()), "&Přejít k další lekci");
   EXPECT_EQ(S(dlg.BitBtnKOpakovat->text()), "&Opakovat lekci");
@@ -109,24 +70,21 @@ TEST_F(KonecDialog, FilledFromGlobals) {
   EXPECT_TRUE(dlg.RichEditKonec->isReadOnly());
 }
 
-TEST_F(KonecDialog, OwnFileAndGlobalPointerLifetime) {
-  Nastav(Stats(0, 300, 300, 60000), -1, QStringLiteral("/home/jana/diktat.txt"), 300);
-  {
-    TFormKonec dlg(nullptr);
-    EXPECT_EQ(S(dlg.windowTitle()), "Konec souboru /home/jana/diktat.txt");
-    EXPECT_EQ(S(dlg.BitBtnKDalsi->text()), "&Otevřít soubor");
-    EXPECT_EQ(S(dlg.BitBtnKOpakovat->text()), "&Opakovat soubor");
-    EXPECT_TRUE(dlg.BitBtnKDalsi->isEnabled());
-  }
-  EXPECT_EQ(FormKonec, nullptr);
+TEST(KonecDialog, OwnFile) {
+  const THodnoceni h = H(Stats(0, 300, 300, 60000), -1, QStringLiteral("/home/jana/diktat.txt"), 300);
+  TFormKonec dlg(nullptr, h);
+  EXPECT_EQ(S(dlg.windowTitle()), "Konec souboru /home/jana/diktat.txt");
+  EXPECT_EQ(S(dlg.BitBtnKDalsi->text()), "&Otevřít soubor");
+  EXPECT_EQ(S(dlg.BitBtnKOpakovat->text()), "&Opakovat soubor");
+  EXPECT_TRUE(dlg.BitBtnKDalsi->isEnabled());
 }
 
-TEST_F(KonecDialog, RepeatHasFocusAndEnterAnswersNothing) {
-  Nastav(Stats(0, 300, 300, 60000), 3, QString(), 300);
+TEST(KonecDialog, RepeatHasFocusAndEnterAnswersNothing) {
+  const THodnoceni h = H(Stats(0, 300, 300, 60000), 3, QString(), 300);
   QWidget owner;
   owner.resize(800, 600);
   owner.show();
-  TFormKonec dlg(&owner);
+  TFormKonec dlg(&owner, h);
   dlg.show();
   dlg.activateWindow();
   QApplication::processEvents();
@@ -148,8 +106,8 @@ TEST_F(KonecDialog, RepeatHasFocusAndEnterAnswersNothing) {
   EXPECT_EQ(dlg.result(), TFormKonec::mrCancel);
 }
 
-TEST_F(KonecDialog, ResultsOfButtonsAndClosing) {
-  Nastav(Stats(0, 300, 300, 60000), 3, QString(), 300);
+TEST(KonecDialog, ResultsOfButtonsAndClosing) {
+  const THodnoceni h = H(Stats(0, 300, 300, 60000), 3, QString(), 300);
   const struct {
     QPushButton* TFormKonec::*tlacitko;
     int vysledek;
@@ -160,35 +118,35 @@ TEST_F(KonecDialog, ResultsOfButtonsAndClosing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.vysledek);
-    TFormKonec dlg(nullptr);
+    TFormKonec dlg(nullptr, h);
     dlg.show();
     (dlg.*c.tlacitko)->click();
     EXPECT_EQ(dlg.result(), c.vysledek);
     EXPECT_FALSE(dlg.isVisible());
   }
-  TFormKonec dlg(nullptr);
+  TFormKonec dlg(nullptr, h);
   dlg.show();
   dlg.reject();
   EXPECT_EQ(dlg.result(), 2);
-  TFormKonec zavreny(nullptr);
+  TFormKonec zavreny(nullptr, h);
   zavreny.show();
   zavreny.close();
   EXPECT_EQ(zavreny.result(), 2);
 }
 
-TEST_F(KonecDialog, DisabledGoOnButtonDoesNotAnswer) {
-  Nastav(Stats(0, 0, 0, 0), 3, QString(), 300);
-  TFormKonec dlg(nullptr);
+TEST(KonecDialog, DisabledGoOnButtonDoesNotAnswer) {
+  const THodnoceni h = H(Stats(0, 0, 0, 0), 3, QString(), 300);
+  TFormKonec dlg(nullptr, h);
   dlg.show();
   ASSERT_FALSE(dlg.BitBtnKDalsi->isEnabled());
   dlg.BitBtnKDalsi->click();
   EXPECT_TRUE(dlg.isVisible());
 }
 
-TEST_F(KonecDialog, TextsFitTheDesktopFont) {
+TEST(KonecDialog, TextsFitTheDesktopFont) {
   // The longest wordings: an own file and lesson-range texts.
-  Nastav(Stats(0, 300, 300, 60000), 30, QString(), 300);
-  TFormKonec dlg(nullptr);
+  const THodnoceni h = H(Stats(0, 300, 300, 60000), 30, QString(), 300);
+  TFormKonec dlg(nullptr, h);
   dlg.show();
   QApplication::processEvents();
   EXPECT_GE(dlg.width(), 424);

@@ -40,7 +40,6 @@ void Klavesa(QWidget* w, int key) {
 
 TEST(LekceForm, LessonItemsCarryTheirExactTexts) {
   TFormLekce f(nullptr);
-  EXPECT_EQ(FormLekce, &f);
   EXPECT_EQ(f.windowTitle(), U("Volba lekce"));
   ASSERT_EQ(f.RadioGroupCisloLekce->Count(), PocetLekci);
   EXPECT_EQ(f.RadioGroupCisloLekce->title(), U("Lekce pro nácvik psaní"));
@@ -168,6 +167,5 @@ TEST(LekceForm, ButtonsAndKeysGiveTheirResults) {
     EXPECT_EQ(f->RadioGroupCisloLekce->ItemIndex(), 11);
     EXPECT_EQ(f->RadioGroupQWERTYZ->ItemIndex(), 1);
     delete f.data();
-    EXPECT_EQ(FormLekce, nullptr);
   }
 }

@@ -20,6 +20,7 @@
 #include "ui/app/HOknoPM.h"
 #include "ui/display/FontDialog.h"
 #include "ui/lessons/ErrInst.h"
+#include "tests/support/MainWindowFixture.h"
 #include "core/lessons/Lekce.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniFile.h"
@@ -29,22 +30,6 @@
 #include "core/settings/SettingsLocation.h"
 
 namespace {
-
-// Runs `action` on the next modal dialog that opens while the returned
-// watch lives, so that a command that shows one does not block the test.
-[[nodiscard]] std::unique_ptr<QTimer> OnNextModal(std::function<void(QWidget*)> action) {
-  auto timer = std::make_unique<QTimer>();
-  timer->setInterval(5);
-  QTimer* t = timer.get();
-  QObject::connect(t, &QTimer::timeout, [t, action] {
-    if (QWidget* m = QApplication::activeModalWidget()) {
-      t->stop();
-      action(m);
-    }
-  });
-  t->start();
-  return timer;
-}
 
 void Press(QWidget* w, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
@@ -60,52 +45,19 @@ void WriteAll(const QString& path, const std::string& text) {
   std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << text;
 }
 
-class MainStateTest : public ::testing::Test {
+// Each test starts the program itself, as often as it needs.
+class MainStateTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    savedOptions_ = OptionsRec;
-    SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
-    SetProblemHook([this](bool chyba, const QString& t) { problems_.push_back({chyba, t}); });
-    AktLekce.Vymaz();
-    AktLekce.Cislo = 0;
-    AktLekce.UzivSoubor.clear();
-  }
-  void TearDown() override {
-    w_.reset();
-    SetProblemHook(nullptr);
-    SetProgramDirForTests(QString());
-    OptionsRec = savedOptions_;
-  }
+  void SetUp() override { Prepare(); }
 
-  // A start of the program: the lesson store is as a new process has it.
-  void Start() {
-    AktLekce.Vymaz();
-    AktLekce.Cislo = 0;
-    AktLekce.UzivSoubor.clear();
-    w_ = std::make_unique<TFormHOknoPM>();
-    OptionsRec.ErrorBeep = false;
-    OptionsRec.AutoStop = false;
-    w_->show();
-    QApplication::processEvents();
-  }
-  void Restart() {
-    w_.reset();
-    Start();
-  }
+  // Typing through key events, 200 ms a key.
   void Type(const std::string& cp1250) {
     for (unsigned char b : cp1250) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, cp1250::ToQString(std::string(1, b)));
-      QApplication::sendEvent(w_->EditCisloRadku, &press);
+      Key(Qt::Key_unknown, cp1250::ToQString(std::string(1, b)));
       clock_.Advance(200);
     }
   }
   std::string Ini() const { return ReadAll(SettingsPath()); }
-  std::string Line() const { return std::string(w_->Predloha, w_->DelkaPredlohy); }
-
-  std::unique_ptr<TFormHOknoPM> w_;
-  std::vector<std::pair<bool, QString>> problems_;
-  TOptionsRec savedOptions_;
-  tick::ManualClockScope clock_{100000};
 };
 
 }  // namespace
@@ -116,10 +68,10 @@ TEST_F(MainStateTest, FirstStartRunsOnDefaultsAndWritesACompleteFileAtExit) {
   EXPECT_EQ(AktLekce.Cislo, 1);
   EXPECT_TRUE(AktLekce.QWERTZ);
   EXPECT_EQ(AktLekce.CisloRadku, 1);
-  EXPECT_TRUE(w_->Stop);
-  EXPECT_EQ(w_->FontPsani.family(), QStringLiteral("Courier New"));
-  EXPECT_EQ(w_->FontPsani.pointSize(), 12);
-  EXPECT_FALSE(w_->FontPsani.bold() || w_->FontPsani.italic());
+  EXPECT_TRUE(Stopped());
+  EXPECT_EQ(w_->FontPsani().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(w_->FontPsani().pointSize(), 12);
+  EXPECT_FALSE(w_->FontPsani().bold() || w_->FontPsani().italic());
   EXPECT_TRUE(problems_.empty());
   EXPECT_FALSE(QFile::exists(SettingsPath()));
 
@@ -140,12 +92,12 @@ TEST_F(MainStateTest, FirstStartRunsOnDefaultsAndWritesACompleteFileAtExit) {
 TEST_F(MainStateTest, ClosingInTheMiddleOfALineResumesItsStartWithTheTotalsBefore) {
   Start();
   AktLekce.NactiLekci(3, true);
-  NulujStatistiku();
+  NulujStatistiku(TypingStats, tick::Now());
   w_->ZacniLekci();
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   const std::string first = AktLekce.Radky[0], second = AktLekce.Radky[1];
   Type(first);
-  Press(w_->EditCisloRadku, Qt::Key_Return);
+  Press(Find<StatusEdit>("EditCisloRadku"), Qt::Key_Return);
   ASSERT_EQ(AktLekce.CisloRadku, 2);
   Type("#" + second.substr(0, 4));  // half a line, one error in it
   const TTypingStats before = TypingStats;
@@ -153,7 +105,7 @@ TEST_F(MainStateTest, ClosingInTheMiddleOfALineResumesItsStartWithTheTotalsBefor
   ASSERT_GT(before.UhozyRadek, 0);
 
   OptionsRec.CloseQuery = 1;
-  const auto watch = OnNextModal([](QWidget* m) { static_cast<TFormCQuery*>(m)->BitBtnAno->click(); });
+  OnNextModal([](QWidget* m) { static_cast<TFormCQuery*>(m)->BitBtnAno->click(); });
   EXPECT_TRUE(w_->close());
 
   Restart();
@@ -161,15 +113,15 @@ TEST_F(MainStateTest, ClosingInTheMiddleOfALineResumesItsStartWithTheTotalsBefor
   EXPECT_EQ(AktLekce.CisloRadku, 2);
   EXPECT_EQ(AktLekce.UhozuPred, static_cast<int>(first.size()) + 1);
   EXPECT_EQ(Line(), second);
-  EXPECT_EQ(w_->Vozik, 0);
-  EXPECT_TRUE(w_->Stop);
+  EXPECT_EQ(Drill().Radek().Vozik, 0);
+  EXPECT_TRUE(Stopped());
   EXPECT_EQ(TypingStats.ChCelkem, before.ChCelkem - before.ChRadek);
   EXPECT_EQ(TypingStats.ChRadek, 0);
   EXPECT_EQ(TypingStats.UhozyCelkem, before.UhozyCelkem - before.UhozyRadek);
   EXPECT_EQ(TypingStats.UhozyOK, before.UhozyOK - before.UhozyOKRadek);
   EXPECT_EQ(TypingStats.MsCelkem, before.MsCelkem - before.MsRadek);
   EXPECT_EQ(TypingStats.MsMemPocet, before.MsMemPocet);
-  EXPECT_EQ(w_->EditChybyLekce->text(), QString::number(before.ChCelkem - before.ChRadek));
+  EXPECT_EQ(Find<StatusEdit>("EditChybyLekce")->text(), QString::number(before.ChCelkem - before.ChRadek));
 }
 
 TEST_F(MainStateTest, ThreeRestartsKeepTheWindowWhereAndAsLargeAsItWas) {
@@ -197,22 +149,22 @@ TEST_F(MainStateTest, TheCloseQuestionGrantsOnlyAYes) {
   };
   for (const Case& c : cases) {
     Start();
-    w_->ActionContinue->trigger();
+    Find<QAction>("ActionContinue")->trigger();
     OptionsRec.CloseQuery = c.closeQuery;
     QWidget* focused = nullptr;
-    const auto watch = OnNextModal([&](QWidget* m) {
+    OnNextModal([&](QWidget* m) {
       auto* d = static_cast<TFormCQuery*>(m);
       // The preset answer takes the focus at the first paint.
       for (int i = 0; i < 100 && !d->FokusNastaven; ++i) QApplication::processEvents();
       focused = d->focusWidget();
       EXPECT_EQ(focused, c.closeQuery == 1 ? d->BitBtnAno : d->BitBtnNe) << c.what;
-      EXPECT_TRUE(w_->Stop) << c.what;
+      EXPECT_TRUE(Stopped()) << c.what;
       c.answer(d);
     });
     EXPECT_EQ(w_->close(), c.closes) << c.what;
     EXPECT_NE(focused, nullptr) << c.what;
     if (!c.closes) {
-      EXPECT_FALSE(w_->Stop) << c.what << ": typing goes on";
+      EXPECT_FALSE(Stopped()) << c.what << ": typing goes on";
       EXPECT_TRUE(w_->isVisible()) << c.what;
       EXPECT_FALSE(QFile::exists(SettingsPath())) << c.what << ": a refused close writes nothing";
     }
@@ -226,11 +178,11 @@ TEST_F(MainStateTest, WithoutTheQuestionCtrlQClosesAtOnceAndARefusalLeavesTyping
   OptionsRec.CloseQuery = 0;
   {
     bool asked = false;
-    const auto watch = OnNextModal([&](QWidget* m) {
+    OnNextModal([&](QWidget* m) {
       asked = true;
       static_cast<QDialog*>(m)->reject();
     });
-    w_->ActionClose->trigger();
+    Find<QAction>("ActionClose")->trigger();
     EXPECT_FALSE(w_->isVisible());
     QApplication::processEvents();
     EXPECT_FALSE(asked);
@@ -239,9 +191,9 @@ TEST_F(MainStateTest, WithoutTheQuestionCtrlQClosesAtOnceAndARefusalLeavesTyping
   // Stopped before (as after the end-of-lesson report): a No keeps it stopped.
   Restart();
   OptionsRec.CloseQuery = 2;
-  const auto watch = OnNextModal([](QWidget* m) { static_cast<TFormCQuery*>(m)->BitBtnNe->click(); });
+  OnNextModal([](QWidget* m) { static_cast<TFormCQuery*>(m)->BitBtnNe->click(); });
   EXPECT_FALSE(w_->close());
-  EXPECT_TRUE(w_->Stop);
+  EXPECT_TRUE(Stopped());
 }
 
 TEST_F(MainStateTest, ClosingMaximizedSavesTheNormalBoundsAndStartsMaximized) {
@@ -277,7 +229,7 @@ TEST_F(MainStateTest, AnEndingSessionSavesWithoutAskingWhenItMayNot) {
   EXPECT_NE(Ini().find("[Lekce]"), std::string::npos);
   {
     bool asked = false;
-    const auto watch = OnNextModal([&](QWidget* m) {
+    OnNextModal([&](QWidget* m) {
       asked = true;
       static_cast<QDialog*>(m)->reject();
     });
@@ -289,7 +241,7 @@ TEST_F(MainStateTest, AnEndingSessionSavesWithoutAskingWhenItMayNot) {
   // When it may ask, a No keeps the session and writes nothing.
   Restart();
   QFile::remove(SettingsPath());
-  const auto watch = OnNextModal([](QWidget* m) { static_cast<TFormCQuery*>(m)->BitBtnNe->click(); });
+  OnNextModal([](QWidget* m) { static_cast<TFormCQuery*>(m)->BitBtnNe->click(); });
   EXPECT_FALSE(w_->KonecRelace([] { return true; }));
   EXPECT_FALSE(QFile::exists(SettingsPath()));
   EXPECT_TRUE(w_->isVisible());
@@ -339,70 +291,50 @@ TEST_F(MainStateTest, AFailingSaveInAReadOnlyFolderKeepsTheOldFile) {
 
 TEST_F(MainStateTest, TheFontDialogShowsTheSampleAppliesLiveAndPutsTheLineBack) {
   Start();
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   Type(AktLekce.Radky[0].substr(0, 3));
   const std::string line = Line();
-  const std::string typed(w_->Napsano, RadekPsani::Kapacita);
-  const int vozik = w_->Vozik;
+  const std::string typed(Drill().Radek().Napsano, RadekPsani::Kapacita);
+  const int vozik = Drill().Radek().Vozik;
   const int width = w_->width();
 
-  const auto watch = OnNextModal([&](QWidget* m) {
+  OnNextModal([&](QWidget* m) {
     auto* d = static_cast<TFontDialog*>(m);
-    EXPECT_EQ(Line(), VzorovyRadek);
-    EXPECT_EQ(std::string(w_->Napsano, VzorovyRadek.size()), VzorovyRadek);
-    EXPECT_EQ(w_->Vozik, 68);
-    EXPECT_TRUE(w_->Stop);
+    const RadekPsani& shown = Find<TypingBox>("PaintBoxType")->Line();
+    EXPECT_EQ(std::string(shown.Predloha, shown.DelkaPredlohy), VzorovyRadek);
+    EXPECT_EQ(std::string(shown.Napsano, VzorovyRadek.size()), VzorovyRadek);
+    EXPECT_EQ(shown.Vozik, 68);
+    EXPECT_TRUE(Stopped());
     d->SpinVelikost->setValue(20);
     d->ButtonPouzit->click();
-    EXPECT_EQ(w_->FontPsani.pointSize(), 20);
+    EXPECT_EQ(w_->FontPsani().pointSize(), 20);
     EXPECT_GT(w_->width(), width) << "Apply re-measures the window while the dialog is open";
     d->ButtonZrusit->click();
   });
-  w_->ActionFont->trigger();
-  EXPECT_EQ(w_->FontPsani.pointSize(), 20) << "an applied font stays after Cancel";
+  Find<QAction>("ActionFont")->trigger();
+  EXPECT_EQ(w_->FontPsani().pointSize(), 20) << "an applied font stays after Cancel";
+  EXPECT_EQ(&Find<TypingBox>("PaintBoxType")->Line(), &Drill().Radek()) << "the box shows the text again";
   EXPECT_EQ(Line(), line);
-  EXPECT_EQ(std::string(w_->Napsano, RadekPsani::Kapacita), typed);
-  EXPECT_EQ(w_->Vozik, vozik);
-  EXPECT_FALSE(w_->Stop) << "typing was running before";
+  EXPECT_EQ(std::string(Drill().Radek().Napsano, RadekPsani::Kapacita), typed);
+  EXPECT_EQ(Drill().Radek().Vozik, vozik);
+  EXPECT_FALSE(Stopped()) << "typing was running before";
 
-  w_->ActionPause->trigger();
-  const auto watch2 = OnNextModal([](QWidget* m) {
+  Find<QAction>("ActionPause")->trigger();
+  OnNextModal([](QWidget* m) {
     auto* d = static_cast<TFontDialog*>(m);
     d->SpinVelikost->setValue(14);
     d->CheckKurziva->setChecked(true);
     d->ButtonOK->click();
   });
-  w_->ActionFont->trigger();
-  EXPECT_EQ(w_->FontPsani.pointSize(), 14);
-  EXPECT_TRUE(w_->Stop) << "typing was stopped before";
-  EXPECT_EQ(w_->Vozik, vozik);
+  Find<QAction>("ActionFont")->trigger();
+  EXPECT_EQ(w_->FontPsani().pointSize(), 14);
+  EXPECT_TRUE(Stopped()) << "typing was stopped before";
+  EXPECT_EQ(Drill().Radek().Vozik, vozik);
 
   Restart();
-  EXPECT_EQ(w_->FontPsani.pointSize(), 14);
-  EXPECT_TRUE(w_->FontPsani.italic());
-  EXPECT_FALSE(w_->FontPsani.bold());
-}
-
-TEST(FontPlacementTest, TheDialogGoesUnderTheBoxAndTheWindowMakesRoom) {
-  const QRect screen(0, 0, 1024, 768);
-  const QRect box(100, 130, 600, 90);  // bottom edge at 220
-  struct Case {
-    int top;
-    QSize dialog;
-    int expectTop;
-    QPoint expectDialog;
-  } cases[] = {
-      {100, QSize(400, 300), 100, QPoint(200, 220)},  // fits below the box
-      {100, QSize(400, 600), 48, QPoint(200, 168)},   // the window moves up by 52
-      {30, QSize(400, 700), 0, QPoint(200, 68)},      // not above the screen: the dialog sits on the bottom edge
-  };
-  for (const Case& c : cases) {
-    QRect b = box;
-    if (c.top == 30) b.translate(0, -70);
-    const TUmisteniFontu u = UmisteniDialoguFontu(c.top, b, c.dialog, screen);
-    EXPECT_EQ(u.OknoTop, c.expectTop) << c.top;
-    EXPECT_EQ(u.Dialog, c.expectDialog) << c.top;
-  }
+  EXPECT_EQ(w_->FontPsani().pointSize(), 14);
+  EXPECT_TRUE(w_->FontPsani().italic());
+  EXPECT_FALSE(w_->FontPsani().bold());
 }
 
 TEST_F(MainStateTest, RestoringThePositionFollowsTheSavedText) {
@@ -442,7 +374,7 @@ TEST_F(MainStateTest, RestoringThePositionFollowsTheSavedText) {
       EXPECT_EQ(AktLekce.UhozuPred, before);
     }
     if (c.cisloAkt == 0) {
-      EXPECT_EQ(w_->StatusPanel0->text(), QString::fromUtf8("# STOP - zvolte lekci!")) << c.what;
+      EXPECT_EQ(Find<QLabel>("StatusPanel0")->text(), QString::fromUtf8("# STOP - zvolte lekci!")) << c.what;
     }
     w_.reset();
   }

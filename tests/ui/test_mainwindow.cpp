@@ -4,55 +4,57 @@
 
 #include <QAccessible>
 #include <QFileDialog>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 
 #include "core/drill/DrillFlow.h"
+#include "ui/lessons/LekceForm.h"
 
 TEST_F(MainWindowTest, StartsOnLessonOneStopped) {
   EXPECT_EQ(AktLekce.CisloAkt, 1);
   EXPECT_TRUE(AktLekce.QWERTZ);
   EXPECT_EQ(AktLekce.CisloRadku, 1);
-  EXPECT_TRUE(w_->Stop);
+  EXPECT_TRUE(Stopped());
   EXPECT_EQ(Status0(), QString::fromUtf8("# STOP - stiskněte F9"));
   EXPECT_EQ(w_->windowTitle(), QStringLiteral("Tastovka lekce 1 (QWERTZ)"));
-  EXPECT_TRUE(w_->TimerSec.isActive());
+  EXPECT_TRUE(Find<QTimer>("TimerSec")->isActive());
   EXPECT_TRUE(problems_.empty());
 }
 
 TEST_F(MainWindowTest, TypingALineThroughKeyEventsCountsAndShows) {
   Present({W("Řeka a"), W("dům")});
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   EXPECT_EQ(Status0(), QString::fromUtf8("* PSANÍ"));
   clock_.Advance(500);
   Type(QString::fromUtf8("Řeka"));
   Type(QStringLiteral("x"));  // wrong: the carriage stays on the space
-  EXPECT_EQ(w_->Vozik, 4);
+  EXPECT_EQ(Drill().Radek().Vozik, 4);
   Type(QStringLiteral(" a"));
   EXPECT_EQ(TypingStats.UhozyCelkem, 7);
   EXPECT_EQ(TypingStats.UhozyOK, 6);
   EXPECT_EQ(TypingStats.ChRadek, 1);
-  EXPECT_EQ(w_->Vozik, 6);
+  EXPECT_EQ(Drill().Radek().Vozik, 6);
   // While typing, the fields are painted at once and published each second.
-  EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("0,0"));
+  EXPECT_EQ(Find<StatusEdit>("EditChybyFreq")->text(), QStringLiteral("0,0"));
   w_->TimerSecTimer();
-  EXPECT_EQ(w_->EditChybyRadek->text(), QStringLiteral("1"));
-  EXPECT_EQ(w_->EditChybyLekce->text(), QStringLiteral("1"));
-  EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("14,2"));  // 1 of 7
-  EXPECT_EQ(w_->EditDobaPsani->text(), QStringLiteral("0:00"));
+  EXPECT_EQ(Find<StatusEdit>("EditChybyRadek")->text(), QStringLiteral("1"));
+  EXPECT_EQ(Find<StatusEdit>("EditChybyLekce")->text(), QStringLiteral("1"));
+  EXPECT_EQ(Find<StatusEdit>("EditChybyFreq")->text(), QStringLiteral("14,2"));  // 1 of 7
+  EXPECT_EQ(Find<StatusEdit>("EditDobaPsani")->text(), QStringLiteral("0:00"));
   Enter();
   EXPECT_EQ(AktLekce.CisloRadku, 2);
-  EXPECT_EQ(w_->EditCisloRadku->text(), QStringLiteral("2"));
-  EXPECT_EQ(w_->EditPocetRadku->text(), QStringLiteral("2"));
-  EXPECT_EQ(w_->Vozik, 0);
+  EXPECT_EQ(Find<StatusEdit>("EditCisloRadku")->text(), QStringLiteral("2"));
+  EXPECT_EQ(Find<StatusEdit>("EditPocetRadku")->text(), QStringLiteral("2"));
+  EXPECT_EQ(Drill().Radek().Vozik, 0);
   EXPECT_EQ(TypingStats.ChRadek, 0);
   EXPECT_EQ(TypingStats.ChCelkem, 1);
   EXPECT_EQ(TypingStats.UhozyCelkem, 8);
 
   // Stopped, every field holds its value for screen readers too.
   Type(QStringLiteral("dx"));
-  w_->ActionPause->trigger();
-  EXPECT_EQ(w_->EditChybyFreq->text(), QStringLiteral("20,0"));  // 2 of 10
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w_->EditChybyFreq);
+  Find<QAction>("ActionPause")->trigger();
+  EXPECT_EQ(Find<StatusEdit>("EditChybyFreq")->text(), QStringLiteral("20,0"));  // 2 of 10
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Find<StatusEdit>("EditChybyFreq"));
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("20,0"));
 }
@@ -64,10 +66,10 @@ TEST_F(MainWindowTest, InputMethodAndDeadKeyLettersCountLikeTypedOnes) {
   const std::string line = W("ďábel ťuk ňadra óda");
   auto run = [&](const std::function<void(const QString&)>& send) {
     Present({line, W("konec")});
-    w_->ActionContinue->trigger();
+    Find<QAction>("ActionContinue")->trigger();
     send(QString::fromUtf8("ďábel ťuk ňadra óda"));
-    return std::make_tuple(TypingStats.UhozyCelkem, TypingStats.UhozyOK, TypingStats.ChCelkem, w_->Vozik,
-                           w_->EditChybyFreq->text());
+    return std::make_tuple(TypingStats.UhozyCelkem, TypingStats.UhozyOK, TypingStats.ChCelkem, Drill().Radek().Vozik,
+                           Find<StatusEdit>("EditChybyFreq")->text());
   };
   const auto typed = run([&](const QString& s) { Type(s); });
   const auto committed = run([&](const QString& s) {
@@ -93,12 +95,12 @@ TEST_F(MainWindowTest, InputMethodAndDeadKeyLettersCountLikeTypedOnes) {
 
 TEST_F(MainWindowTest, ACharacterWithoutAWindows1250FormIsAnError) {
   Present({W("a?b")});
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   Type(QStringLiteral("a"));
   Commit(QString::fromUtf8("€").repeated(0) + QString(QChar(0x2603)));  // a snowman where "?" is expected
   EXPECT_EQ(TypingStats.UhozyCelkem, 2);
   EXPECT_EQ(TypingStats.ChCelkem, 1);
-  EXPECT_EQ(w_->Vozik, 1);
+  EXPECT_EQ(Drill().Radek().Vozik, 1);
 }
 
 TEST_F(MainWindowTest, KeysAreSwallowedWhileStoppedButArrowsStillMove) {
@@ -107,7 +109,7 @@ TEST_F(MainWindowTest, KeysAreSwallowedWhileStoppedButArrowsStillMove) {
   Key(Qt::Key_Backspace, QStringLiteral("\b"));
   Enter();
   EXPECT_EQ(TypingStats.UhozyCelkem, 0);
-  EXPECT_EQ(w_->Vozik, 0);
+  EXPECT_EQ(Drill().Radek().Vozik, 0);
   Key(Qt::Key_Down);
   EXPECT_EQ(AktLekce.CisloRadku, 2);
   Key(Qt::Key_Down);  // no next line: nothing happens
@@ -116,12 +118,12 @@ TEST_F(MainWindowTest, KeysAreSwallowedWhileStoppedButArrowsStillMove) {
   EXPECT_EQ(AktLekce.CisloRadku, 1);
   Key(Qt::Key_Up);
   EXPECT_EQ(AktLekce.CisloRadku, 1);
-  EXPECT_TRUE(w_->Stop);
+  EXPECT_TRUE(Stopped());
 }
 
 TEST_F(MainWindowTest, TabAndControlKeysAreNotTyped) {
   Present({W("abc")});
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   Key(Qt::Key_Tab, QStringLiteral("\t"));
   Key(Qt::Key_Escape, QStringLiteral("\x1b"));
   Key(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
@@ -131,9 +133,9 @@ TEST_F(MainWindowTest, TabAndControlKeysAreNotTyped) {
 TEST_F(MainWindowTest, MoveOnErrorRunsToPosition69AndEnterFinishes) {
   OptionsRec.MoveOnError = true;
   Present({std::string(10, 'a'), W("b")});
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   Type(QString(72, QLatin1Char('z')));
-  EXPECT_EQ(w_->Vozik, 69);
+  EXPECT_EQ(Drill().Radek().Vozik, 69);
   EXPECT_EQ(TypingStats.ChCelkem, 72);
   Enter();
   EXPECT_EQ(AktLekce.CisloRadku, 1);  // 72 errors > ErrRep 1: the line comes again
@@ -155,7 +157,7 @@ TEST_F(MainWindowTest, RepetitionFollowsTheLimit) {
     OptionsRec.ErrRep = c.errRep;
     OptionsRec.ErrIsRep = c.errIsRep;
     Present({W("ab"), W("cd")});
-    w_->ActionContinue->trigger();
+    Find<QAction>("ActionContinue")->trigger();
     for (int i = 0; i < c.errors; ++i) Type(QStringLiteral("#"));
     Type(QStringLiteral("ab"));
     Enter();
@@ -174,46 +176,46 @@ TEST_F(MainWindowTest, StopMarkBlinksAndSpeedsMoveOnceASecond) {
   w_->TimerSecTimer();
   EXPECT_EQ(Status0(), stop);
 
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   Type(QStringLiteral("a"));
   clock_.Advance(200);
   Type(QStringLiteral("b"));
   clock_.Advance(4000);
   w_->TimerSecTimer();
   EXPECT_EQ(TypingStats.MsAktualni, 4000);
-  EXPECT_EQ(w_->EditDobaPsani->text(), QStringLiteral("0:04"));
-  EXPECT_EQ(w_->EditRychlostMin->text(), QStringLiteral("15"));
+  EXPECT_EQ(Find<StatusEdit>("EditDobaPsani")->text(), QStringLiteral("0:04"));
+  EXPECT_EQ(Find<StatusEdit>("EditRychlostMin")->text(), QStringLiteral("15"));
   EXPECT_EQ(Status0(), QString::fromUtf8("* PSANÍ"));
 }
 
 TEST_F(MainWindowTest, ContinueWithNoTextOpensTheLessonChoice) {
   AktLekce.Vymaz();
-  w_->ActionPause->trigger();
+  Find<QAction>("ActionPause")->trigger();
   EXPECT_EQ(Status0(), QString::fromUtf8("# STOP - zvolte lekci!"));
   bool opened = false;
   OnNextModal([&](QWidget* m) {
     opened = qobject_cast<TFormLekce*>(m) != nullptr;
     static_cast<QDialog*>(m)->reject();
   });
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   EXPECT_TRUE(opened);
-  EXPECT_TRUE(w_->Stop);
-  EXPECT_EQ(w_->ActionMenuPauseContinue->text(), QString::fromUtf8("&Pokračovat v psaní"));
+  EXPECT_TRUE(Stopped());
+  EXPECT_EQ(Find<QAction>("ActionMenuPauseContinue")->text(), QString::fromUtf8("&Pokračovat v psaní"));
 }
 
 TEST_F(MainWindowTest, PauseAndContinueSwapTheButtons) {
   Present({W("abc")});
-  EXPECT_FALSE(w_->BitBtnPause->isVisible());
-  EXPECT_TRUE(w_->BitBtnContinue->isVisible());
-  w_->ActionMenuPauseContinue->trigger();
-  EXPECT_FALSE(w_->Stop);
-  EXPECT_TRUE(w_->BitBtnPause->isVisible());
-  EXPECT_FALSE(w_->BitBtnContinue->isVisible());
-  EXPECT_EQ(w_->ActionMenuPauseContinue->text(), QString::fromUtf8("&Přerušit psaní"));
+  EXPECT_FALSE(Find<QPushButton>("BitBtnPause")->isVisible());
+  EXPECT_TRUE(Find<QPushButton>("BitBtnContinue")->isVisible());
+  Find<QAction>("ActionMenuPauseContinue")->trigger();
+  EXPECT_FALSE(Stopped());
+  EXPECT_TRUE(Find<QPushButton>("BitBtnPause")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>("BitBtnContinue")->isVisible());
+  EXPECT_EQ(Find<QAction>("ActionMenuPauseContinue")->text(), QString::fromUtf8("&Přerušit psaní"));
   EXPECT_EQ(TypingStats.TickPosledni, tick::ManualClock::now);
-  w_->ActionMenuPauseContinue->trigger();
-  EXPECT_TRUE(w_->Stop);
-  EXPECT_EQ(w_->BitBtnContinue->text(), QStringLiteral("Pokračovat"));
+  Find<QAction>("ActionMenuPauseContinue")->trigger();
+  EXPECT_TRUE(Stopped());
+  EXPECT_EQ(Find<QPushButton>("BitBtnContinue")->text(), QStringLiteral("Pokračovat"));
 }
 
 TEST_F(MainWindowTest, CaptionAndApplicationTitleSayWhatIsLoaded) {
@@ -233,7 +235,7 @@ TEST_F(MainWindowTest, CaptionAndApplicationTitleSayWhatIsLoaded) {
     AktLekce.CisloAkt = c.akt;
     AktLekce.QWERTZ = c.qwertz;
     AktLekce.AktSoubor = c.file;
-    w_->ZobrazTitulek();
+    w_->ZacniLekci();
     EXPECT_EQ(w_->windowTitle(), c.caption);
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(app->Title, c.title);
@@ -276,7 +278,7 @@ TEST_F(MainWindowTest, ReportAnswersLeadOn) {
     SetProgramDirForTests(c.lessonFiles ? QStringLiteral(TASTOVKA_DATA_DIR) : empty.path());
     Present({W("ab"), W("cd")}, c.cisloAkt);
     AktLekce.QWERTZ = false;
-    w_->ActionContinue->trigger();
+    Find<QAction>("ActionContinue")->trigger();
     Type(QStringLiteral("ab"));
     Enter();
     Type(QStringLiteral("c#d"));
@@ -300,7 +302,7 @@ TEST_F(MainWindowTest, ReportAnswersLeadOn) {
     EXPECT_EQ(TypingStats.UhozyCelkem, c.restarts ? 0 : 7);
     EXPECT_EQ(TypingStats.ChCelkem, c.restarts ? 0 : 1);
     EXPECT_EQ(w_->isVisible(), c.open);
-    EXPECT_TRUE(w_->Stop);
+    EXPECT_TRUE(Stopped());
     EXPECT_EQ(problems_.size(), c.lessonFiles ? 0u : 1u);
     if (c.cisloAkt2 == 44 && c.restarts) {
       EXPECT_FALSE(AktLekce.QWERTZ);
@@ -311,22 +313,22 @@ TEST_F(MainWindowTest, ReportAnswersLeadOn) {
 TEST_F(MainWindowTest, AFailedLessonChoiceKeepsTheTextItsLineAndStatistics) {
   QTemporaryDir empty;
   Present({W("ab"), W("cd"), W("ef")});
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   Type(QStringLiteral("a#b"));
   Enter();
   Type(QStringLiteral("c"));
   const TTypingStats before = TypingStats;
-  const int vozik = w_->Vozik;
+  const int vozik = Drill().Radek().Vozik;
   SetProgramDirForTests(empty.path());
   OnNextModal([](QWidget* m) { static_cast<TFormLekce*>(m)->accept(); });
-  w_->ActionLekce->trigger();
+  Find<QAction>("ActionLekce")->trigger();
   ASSERT_EQ(problems_.size(), 1u);
   EXPECT_TRUE(problems_[0].first);
   EXPECT_EQ(AktLekce.CisloAkt, 5);
   EXPECT_EQ(AktLekce.CisloRadku, 2);
-  EXPECT_EQ(w_->EditCisloRadku->text(), QStringLiteral("2"));
-  EXPECT_EQ(w_->EditNapoveda->text(), QStringLiteral("Nadpis"));
-  EXPECT_EQ(w_->Vozik, vozik);
+  EXPECT_EQ(Find<StatusEdit>("EditCisloRadku")->text(), QStringLiteral("2"));
+  EXPECT_EQ(Find<StatusEdit>("EditNapoveda")->text(), QStringLiteral("Nadpis"));
+  EXPECT_EQ(Drill().Radek().Vozik, vozik);
   EXPECT_EQ(TypingStats.UhozyCelkem, before.UhozyCelkem);
   EXPECT_EQ(TypingStats.UhozyOK, before.UhozyOK);
   EXPECT_EQ(TypingStats.UhozyRadek, before.UhozyRadek);
@@ -335,7 +337,7 @@ TEST_F(MainWindowTest, AFailedLessonChoiceKeepsTheTextItsLineAndStatistics) {
   EXPECT_EQ(TypingStats.MsCelkem, before.MsCelkem);
   EXPECT_EQ(TypingStats.MsMemPocet, before.MsMemPocet);
   // Typing was on before the choice, so it goes on.
-  EXPECT_FALSE(w_->Stop);
+  EXPECT_FALSE(Stopped());
 }
 
 TEST_F(MainWindowTest, LessonChoicePresetsAndCancelKeepsTyping) {
@@ -354,79 +356,81 @@ TEST_F(MainWindowTest, LessonChoicePresetsAndCancelKeepsTyping) {
       variant = f->RadioGroupQWERTYZ->ItemIndex();
       f->reject();
     });
-    w_->ActionLekce->trigger();
+    Find<QAction>("ActionLekce")->trigger();
     EXPECT_EQ(item, c.item);
     EXPECT_EQ(variant, c.variant);
   }
   // Cancelling while typing continues typing; choosing restarts stopped.
   Present({W("abc")});
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   OnNextModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });
-  w_->ActionLekce->trigger();
-  EXPECT_FALSE(w_->Stop);
+  Find<QAction>("ActionLekce")->trigger();
+  EXPECT_FALSE(Stopped());
   OnNextModal([](QWidget* m) {
     auto* f = static_cast<TFormLekce*>(m);
     f->RadioGroupCisloLekce->SetItemIndex(11);
     f->RadioGroupQWERTYZ->SetItemIndex(0);
     f->accept();
   });
-  w_->ActionLekce->trigger();
-  EXPECT_TRUE(w_->Stop);
+  Find<QAction>("ActionLekce")->trigger();
+  EXPECT_TRUE(Stopped());
   EXPECT_EQ(AktLekce.CisloAkt, 12);
   EXPECT_FALSE(AktLekce.QWERTZ);
   EXPECT_EQ(AktLekce.CisloRadku, 1);
 }
 
 TEST_F(MainWindowTest, LayoutFollowsTheFontWidth) {
-  const QSize panel = w_->Panel1->size();
+  const QSize panel = Find("Panel1")->size();
   QFont narrow(QStringLiteral("Liberation Mono"));
   narrow.setPixelSize(6);
   w_->PouzijFont(narrow);
   QApplication::processEvents();
   // A box narrower than the panel: the window is as wide as the panel and
   // the box is centred above it.
-  EXPECT_EQ(w_->Client->width(), panel.width());
-  const QRect box = w_->PaintBoxType->geometry();
+  EXPECT_EQ(Find("Client")->width(), panel.width());
+  const QRect box = Find<TypingBox>("PaintBoxType")->geometry();
   EXPECT_LT(box.width(), panel.width());
-  EXPECT_EQ(box.x(), (panel.width() - box.width() - w_->RozdilSirky) / 2);
-  EXPECT_EQ(w_->Panel1->y(), box.bottom() + 1);
+  EXPECT_EQ(box.x(), (panel.width() - box.width() - kRozdilSirky) / 2);
+  EXPECT_EQ(Find("Panel1")->y(), box.bottom() + 1);
 
   QFont wide(QStringLiteral("Liberation Mono"));
   wide.setPixelSize(20);
   w_->PouzijFont(wide);
   QApplication::processEvents();
-  const QRect box2 = w_->PaintBoxType->geometry();
+  const QRect box2 = Find<TypingBox>("PaintBoxType")->geometry();
   EXPECT_GT(box2.width(), panel.width());
-  EXPECT_EQ(box2.topLeft(), QPoint(w_->VychoziLeft, w_->VychoziTop));
-  EXPECT_EQ(w_->Client->width(), box2.width() + w_->RozdilSirky);
-  EXPECT_EQ(w_->Panel1->x(), (w_->Client->width() - panel.width()) / 2);
-  EXPECT_EQ(w_->Panel1->y(), box2.bottom() + 1);
+  EXPECT_EQ(box2.topLeft(), QPoint(kVychoziLeft, kVychoziTop));
+  EXPECT_EQ(Find("Client")->width(), box2.width() + kRozdilSirky);
+  EXPECT_EQ(Find("Panel1")->x(), (Find("Client")->width() - panel.width()) / 2);
+  EXPECT_EQ(Find("Panel1")->y(), box2.bottom() + 1);
 }
 
 TEST_F(MainWindowTest, SpeedGaugeHidesAndShows) {
-  w_->ButtonNoSpeed->click();
+  Find<QPushButton>("ButtonNoSpeed")->click();
   EXPECT_FALSE(OptionsRec.Speed);
-  EXPECT_FALSE(w_->GroupBoxSpeed->isVisible());
-  EXPECT_TRUE(w_->ButtonShowSpeed->isVisible());
-  w_->ButtonShowSpeed->click();
+  EXPECT_FALSE(Find<QGroupBox>("GroupBoxSpeed")->isVisible());
+  EXPECT_TRUE(Find<QPushButton>("ButtonShowSpeed")->isVisible());
+  Find<QPushButton>("ButtonShowSpeed")->click();
   EXPECT_TRUE(OptionsRec.Speed);
-  EXPECT_TRUE(w_->GroupBoxSpeed->isVisible());
-  EXPECT_FALSE(w_->ButtonShowSpeed->isVisible());
+  EXPECT_TRUE(Find<QGroupBox>("GroupBoxSpeed")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>("ButtonShowSpeed")->isVisible());
   for (int m : {0, -5, 200, 400, 600}) {
-    w_->NastavStupnici(m);
+    Find<StatusPanel>("Panel1")->SetSpeedScale(m);
     const int top = m <= 0 ? 200 : m;
-    EXPECT_EQ(w_->LabelSpeed[8]->text(), QString::number(top));
-    EXPECT_EQ(w_->LabelSpeed[1]->text(), QString::number(top / 8));
-    EXPECT_EQ(w_->ProgressBarRychlostPrumer->maximum(), top);
+    EXPECT_EQ(Find<QLabel>("LabelSpeed8")->text(), QString::number(top));
+    EXPECT_EQ(Find<QLabel>("LabelSpeed1")->text(), QString::number(top / 8));
+    EXPECT_EQ(Find<SpeedBar>("ProgressBarRychlostPrumer")->maximum(), top);
   }
 }
 
 TEST_F(MainWindowTest, HintsSplitIntoTooltipAndStatusBar) {
-  EXPECT_EQ(w_->EditRychlostAbsPrumer->toolTip(), QString::fromUtf8("Absolutní průměrná rychlost  "));
-  EXPECT_EQ(w_->EditRychlostAbsPrumer->statusTip(),
+  EXPECT_EQ(Find<StatusEdit>("EditRychlostAbsPrumer")->toolTip(), QString::fromUtf8("Absolutní průměrná rychlost  "));
+  EXPECT_EQ(Find<StatusEdit>("EditRychlostAbsPrumer")->statusTip(),
             QString::fromUtf8(" Absolutní průměrná rychlost měřená ve správných úhozech za minutu "));
-  w_->ZobrazHint(QString::fromUtf8("Úvodní řádek soubor/lekce | Úvodní řádek soubor/lekce s popisem"));
-  EXPECT_EQ(w_->StatusPanel1->text(), QString::fromUtf8(" Úvodní řádek soubor/lekce s popisem"));
-  w_->ZobrazHint(QStringLiteral("Bez dělení"));
-  EXPECT_EQ(w_->StatusPanel1->text(), QStringLiteral("Bez dělení"));
+  QStatusTipEvent tip(QString::fromUtf8("Úvodní řádek soubor/lekce | Úvodní řádek soubor/lekce s popisem"));
+  QApplication::sendEvent(w_.get(), &tip);
+  EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(), QString::fromUtf8(" Úvodní řádek soubor/lekce s popisem"));
+  QStatusTipEvent plain(QStringLiteral("Bez dělení"));
+  QApplication::sendEvent(w_.get(), &plain);
+  EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(), QStringLiteral("Bez dělení"));
 }

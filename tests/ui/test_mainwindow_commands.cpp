@@ -1,4 +1,5 @@
 #include "tests/support/MainWindowFixture.h"
+#include "ui/lessons/LekceForm.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,16 @@ TEST_F(MainWindowTest, CommandShortcutsWorkAlsoWhileTheirActionIsHidden) {
   Present({W("abc")});
   QApplication::setActiveWindow(w_.get());
   ASSERT_TRUE(w_->isActiveWindow());
-  ASSERT_FALSE(w_->ActionPause->isVisible());
+  ASSERT_FALSE(Find<QAction>("ActionPause")->isVisible());
   QTest::keyClick(Focus(), Qt::Key_F9);
-  EXPECT_FALSE(w_->Stop);
-  ASSERT_FALSE(w_->ActionContinue->isVisible());
+  EXPECT_FALSE(Stopped());
+  ASSERT_FALSE(Find<QAction>("ActionContinue")->isVisible());
   QTest::keyClick(Focus(), Qt::Key_F8);
-  EXPECT_TRUE(w_->Stop);
+  EXPECT_TRUE(Stopped());
   QTest::keyClick(Focus(), Qt::Key_F10);
-  EXPECT_FALSE(w_->Stop);
+  EXPECT_FALSE(Stopped());
   QTest::keyClick(Focus(), Qt::Key_F10);
-  EXPECT_TRUE(w_->Stop);
+  EXPECT_TRUE(Stopped());
 
   // Ctrl+F2 starts the text over.
   Key(Qt::Key_Down);
@@ -57,10 +58,10 @@ TEST_F(MainWindowTest, AnotherApplicationActivatedStopsTypingWhenAutoStopIsOn) {
   for (bool autoStop : {false, true}) {
     OptionsRec.AutoStop = autoStop;
     Present({W("abc")});
-    w_->ActionContinue->trigger();
-    ASSERT_FALSE(w_->Stop);
+    Find<QAction>("ActionContinue")->trigger();
+    ASSERT_FALSE(Stopped());
     Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
-    EXPECT_EQ(w_->Stop, autoStop) << autoStop;
+    EXPECT_EQ(Stopped(), autoStop) << autoStop;
   }
 }
 
@@ -82,11 +83,11 @@ TEST_F(MainWindowTest, StartsMaximizedWhenItClosedMaximized) {
 TEST_F(MainWindowTest, BackspaceAtPosition69ErasesTheLastCell) {
   OptionsRec.MoveOnError = true;
   Present({std::string(69, 'a')});
-  w_->ActionContinue->trigger();
+  Find<QAction>("ActionContinue")->trigger();
   Type(QString(69, QLatin1Char('z')));
-  ASSERT_EQ(w_->Vozik, 69);
-  w_->PaintBoxType->PaintBoxTypePaint();
-  TypingBox& box = *w_->PaintBoxType;
+  ASSERT_EQ(Drill().Radek().Vozik, 69);
+  Find<TypingBox>("PaintBoxType")->PaintBoxTypePaint();
+  TypingBox& box = *Find<TypingBox>("PaintBoxType");
   auto cellIsBlank = [&box](int i) {
     const QImage cell = box.Image().copy(box.CellX(i), box.VyskaRadku, box.PravyOkrajZnaku + 1, box.VyskaZnaku);
     for (int y = 0; y < cell.height(); ++y)
@@ -97,8 +98,8 @@ TEST_F(MainWindowTest, BackspaceAtPosition69ErasesTheLastCell) {
   ASSERT_FALSE(cellIsBlank(68));
 
   Key(Qt::Key_Backspace, QStringLiteral("\b"));
-  EXPECT_EQ(w_->Vozik, 68);
-  EXPECT_EQ(w_->Napsano[68], ' ');
+  EXPECT_EQ(Drill().Radek().Vozik, 68);
+  EXPECT_EQ(Drill().Radek().Napsano[68], ' ');
   EXPECT_TRUE(cellIsBlank(68));
   EXPECT_TRUE(cellIsBlank(69));
   EXPECT_EQ(TypingStats.UhozyCelkem, 70);

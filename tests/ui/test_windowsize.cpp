@@ -43,8 +43,8 @@ TEST_F(WindowSizeTest, NormalWindowIsFixedAndMaximiseAndRestoreStillWork) {
   EXPECT_LT(w_->minimumWidth(), normal.width());
   EXPECT_GT(w_->maximumWidth(), w_->width());
   // The box is centred in the larger window.
-  const QRect box = w_->PaintBoxType->geometry();
-  EXPECT_EQ(box.x(), (w_->Client->width() - box.width() - w_->RozdilSirky) / 2);
+  const QRect box = Find<TypingBox>("PaintBoxType")->geometry();
+  EXPECT_EQ(box.x(), (Find("Client")->width() - box.width() - kRozdilSirky) / 2);
 
   w_->showNormal();
   QApplication::processEvents();
@@ -55,7 +55,7 @@ TEST_F(WindowSizeTest, NormalWindowIsFixedAndMaximiseAndRestoreStillWork) {
 
 // Own files can have hundreds of thousands of lines.
 TEST_F(WindowSizeTest, LineFieldsShowSixDigits) {
-  for (StatusEdit* e : {w_->EditPocetRadku, w_->EditCisloRadku}) {
+  for (StatusEdit* e : {Find<StatusEdit>("EditPocetRadku"), Find<StatusEdit>("EditCisloRadku")}) {
     for (const char* value : {"888888", "100000"}) {
       e->SetTextIfChanged(QString::fromLatin1(value));
       const QFontMetrics fm(e->TextFont());

@@ -33,7 +33,7 @@ TEST(StartFocusTest, MainWindowHasTheKeyboardAfterStartWithoutAWindowManager) {
   TFormHOknoPM window;
   window.show();
   EXPECT_TRUE(WaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
-  EXPECT_TRUE(window.EditCisloRadku->hasFocus());
+  EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("EditCisloRadku"))->hasFocus());
   delete SOkno.data();
   SetProblemHook(nullptr);
 }

@@ -8,8 +8,6 @@
 
 #include "ui/display/Ikony.h"
 
-TFormAbout* FormAbout = nullptr;
-
 namespace {
 
 constexpr QSize VelikostObrazku(320, 240);
@@ -83,7 +81,6 @@ QPixmap ObrazekOAplikaci() {
 }
 
 TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner) {
-  FormAbout = this;
   // A title bar without buttons: no system menu, no close box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(QStringLiteral("O programu"));
@@ -105,9 +102,6 @@ TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner) {
   BitBtn1->setFocus();
 }
 
-TFormAbout::~TFormAbout() {
-  if (FormAbout == this) FormAbout = nullptr;
-}
 
 void TFormAbout::keyPressEvent(QKeyEvent* event) {
   // No cancel button: Escape leaves the box open.

@@ -11,7 +11,6 @@ class TFormAbout : public QDialog {
   Q_OBJECT
  public:
   explicit TFormAbout(QWidget* owner);
-  ~TFormAbout() override;
 
   QLabel* Image2 = nullptr;
   QPushButton* BitBtn1 = nullptr;
@@ -20,8 +19,6 @@ class TFormAbout : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The about box while it exists.
-extern TFormAbout* FormAbout;
 
 // The licence the program is distributed under, as the about box names it.
 inline constexpr char LicenceProgramu[] = "GNU GPL verze 3 nebo novější";

@@ -7,8 +7,6 @@
 
 #include "ui/display/Ikony.h"
 
-TFormCQuery* FormCQuery = nullptr;
-
 namespace {
 
 // Pictures are drawn at twice their size and shown at the design size, so
@@ -78,7 +76,6 @@ QPixmap ObrazekCQuery() {
 
 TFormCQuery::TFormCQuery(QWidget* owner, int closeQuery)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), closeQuery_(closeQuery) {
-  FormCQuery = this;
   setWindowTitle(QStringLiteral("Potvrzení"));
   setWindowIcon(IkonaDvere());
   setFixedSize(317, 199);
@@ -109,9 +106,6 @@ TFormCQuery::TFormCQuery(QWidget* owner, int closeQuery)
   connect(BitBtnNe, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFormCQuery::~TFormCQuery() {
-  if (FormCQuery == this) FormCQuery = nullptr;
-}
 
 void TFormCQuery::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);

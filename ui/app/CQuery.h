@@ -12,7 +12,6 @@ class TFormCQuery : public QDialog {
   Q_OBJECT
  public:
   TFormCQuery(QWidget* owner, int closeQuery);
-  ~TFormCQuery() override;
 
   QLabel* Image1 = nullptr;
   QPushButton* BitBtnAno = nullptr;
@@ -29,8 +28,6 @@ class TFormCQuery : public QDialog {
   int closeQuery_;
 };
 
-// The dialog while it exists.
-extern TFormCQuery* FormCQuery;
 
 // The 320 x 200 picture of the dialog: the product with its version, a
 // keyboard, the question and the note about the option.

@@ -1,396 +1,175 @@
-// The main window's side of the typing drill: keys, line flow, status
-// fields, stop and continue, and the commands that load a text.
+// The main window's side of the typing drill: keys and commands go to the
+// drill engine, and what it answers is drawn, sounded and shown.
+#include <QAction>
 #include <QApplication>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 
+#include "core/settings/Options.h"
+#include "core/platform/ProgramDir.h"
+#include "ui/app/Application.h"
 #include "ui/app/HOknoPM.h"
+#include "ui/app/StatusPanel.h"
+#include "ui/display/StatusEdit.h"
+#include "ui/display/TypingBox.h"
 #include "ui/keyboard/KeyboardGuide.h"
-#include "core/drill/DrillFlow.h"
-#include "core/drill/ChybneZnaky.h"
-#include "core/drill/Keystroke.h"
-#include "core/drill/Speed.h"
 #include "ui/lessons/ErrInst.h"
-#include "core/lessons/Lekce.h"
 #include "ui/lessons/LekceForm.h"
 #include "ui/lessons/OpenDialog.h"
 #include "ui/platform/Beep.h"
-#include "core/platform/Cp1250.h"
-#include "core/platform/ProgramDir.h"
-#include "core/platform/Tick.h"
 #include "ui/report/Konec.h"
-#include "core/settings/Options.h"
-
-namespace {
-constexpr char kBackspace = 8;
-constexpr int kVkReturn = 13;
-constexpr int kVkUp = 38;
-constexpr int kVkDown = 40;
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Keys
 
 bool TFormHOknoPM::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
-    if (JudgeKeyEvent(watched, event)) return true;
+    if (JudgeKeyEvent(event)) return true;
   } else if (event->type() == QEvent::KeyRelease && IsDeadKey(static_cast<QKeyEvent*>(event)->key())) {
     // The compose step of the input context takes the dead key's press; its
     // release still comes, and the keyboard window shows the second stroke.
-    Klavesnice->DeadKey();
+    keyboard_->DeadKey();
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool TFormHOknoPM::JudgeKeyEvent(QObject*, QEvent* event) {
+bool TFormHOknoPM::JudgeKeyEvent(QEvent* event) {
   if (event->type() == QEvent::InputMethod) {
     // Text composed by an input method (dead keys, IBus): every committed
     // character is one keystroke, exactly like a key typed directly.
     auto* im = static_cast<QInputMethodEvent*>(event);
     const QString commit = im->commitString();
     if (commit.isEmpty()) {
-      if (!im->preeditString().isEmpty()) Klavesnice->DeadKey();
+      if (!im->preeditString().isEmpty()) keyboard_->DeadKey();
       return false;
     }
-    for (char32_t ch : commit.toUcs4()) NapsanZnak(ch);
+    for (char32_t ch : commit.toUcs4()) UkazKlavesu(drill_.Znak(ch));
     return true;
   }
   auto* ke = static_cast<QKeyEvent*>(event);
-  int vk = 0;
   switch (ke->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: vk = kVkReturn; break;
-    case Qt::Key_Up: vk = kVkUp; break;
-    case Qt::Key_Down: vk = kVkDown; break;
+    case Qt::Key_Enter: return UkazKlavesuRadku(KlavesaRadku::Enter);
+    case Qt::Key_Up: return UkazKlavesuRadku(KlavesaRadku::Nahoru);
+    case Qt::Key_Down: return UkazKlavesuRadku(KlavesaRadku::Dolu);
     default: break;
-  }
-  if (vk) {
-    FormKeyDown(vk);
-    return vk == 0;
   }
   // Control and Alt combinations are commands or menu keys, not text.
   if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  if (ke->key() == Qt::Key_Backspace) {
-    char key = kBackspace;
-    FormKeyPress(key);
-    return key == 0;
-  }
-  const QString text = ke->text();
-  if (text.isEmpty()) return false;
-  bool swallowed = false;
-  for (char32_t ch : text.toUcs4()) {
-    if (!IsTextCharacter(ch)) continue;  // Tab, Escape, Delete and the like go to the control
-    NapsanZnak(ch);
-    swallowed = true;
-  }
-  return swallowed;
+  if (ke->key() == Qt::Key_Backspace) return UkazKlavesu(drill_.Backspace());
+  bool used = false;
+  // Tab, Escape, Delete and the like are no text: they go to the control.
+  for (char32_t ch : ke->text().toUcs4()) used = UkazKlavesu(drill_.Znak(ch)) || used;
+  return used;
 }
 
-void TFormHOknoPM::NapsanZnak(char32_t ch) {
-  if (ch == static_cast<char32_t>(kBackspace)) {
-    char key = kBackspace;
-    FormKeyPress(key);
-    return;
-  }
-  if (!IsTextCharacter(ch)) return;
-  if (const auto b = cp1250::FromUnicode(ch)) {
-    char key = static_cast<char>(*b);
-    FormKeyPress(key);
-    return;
-  }
-  // No Windows-1250 byte can stand for it: still a keystroke, and wrong.
-  FormKeyPressBezKodu();
-}
-
-void TFormHOknoPM::FormKeyPress(char& key) {
+bool TFormHOknoPM::UkazKlavesu(const Odezva& o) {
+  if (!o.pouzito) return false;
   FocusEdit();
-  const auto c = static_cast<unsigned char>(key);
-  if (c >= 32 && c != 127) {
-    key = 0;
-    if (Stop) return;
-    // One painter for all the cells this keystroke redraws.
-    TypingBox::Batch batch(*PaintBoxType);
-    StatusEdit::KeystrokeScope fields;
-    const int old = Vozik;
-    UkazUhoz(old, NapsanyZnak(*this, c, OptionsRec.MoveOnError));
-  } else if (c == kBackspace) {
-    key = 0;
-    if (Stop) return;
-    TypingBox::Batch batch(*PaintBoxType);
-    StatusEdit::KeystrokeScope fields;
-    const BackspaceVysledek r = Backspace(*this);
-    if (r.smazat69) PaintBoxType->SmazNapsanyZnak(MaxZnakuRadku);
-    PaintBoxType->SmazNapsanyZnak(Vozik);
-    PaintBoxType->KresliVozik();
-    PaintBoxType->KresliZnakPredlohy(Vozik + 1);
-    PaintBoxType->KresliZnakPredlohy(Vozik);
-    ZobrazPocetChyb();
-    ZobrazRychlost();
-    Klavesnice->Follow();
-  }
-}
-
-void TFormHOknoPM::FormKeyPressBezKodu() {
-  FocusEdit();
-  if (Stop) return;
-  TypingBox::Batch batch(*PaintBoxType);
+  // The fields are painted now and handed to the line edits once a second.
   StatusEdit::KeystrokeScope fields;
-  const int old = Vozik;
-  UkazUhoz(old, NapsanyZnakBezKodu(*this, OptionsRec.MoveOnError));
+  Ukaz(o);
+  return true;
 }
 
-void TFormHOknoPM::UkazUhoz(int old, const ZnakVysledek& r) {
-  PaintBoxType->KresliNapsanyZnak(old);
-  if (r.chyba && OptionsRec.ErrorBeep) ChybovyZvuk(OptionsRec.Sound);
-  if (r.posun) {
-    PaintBoxType->KresliVozik();
-    PaintBoxType->KresliZnakPredlohy(Vozik - 1);
-    PaintBoxType->KresliZnakPredlohy(Vozik);
-  }
-  ZobrazPocetChyb();
-  ZobrazRychlost();
-  Klavesnice->Follow();
-}
-
-void TFormHOknoPM::FormKeyDown(int& key) {
+bool TFormHOknoPM::UkazKlavesuRadku(KlavesaRadku klavesa) {
   FocusEdit();
-  KlavesaRadku klavesa;
-  switch (key) {
-    case kVkReturn: klavesa = KlavesaRadku::Enter; break;
-    case kVkUp: klavesa = KlavesaRadku::Nahoru; break;
-    case kVkDown: klavesa = KlavesaRadku::Dolu; break;
-    default: return;
-  }
-  const KrokRadku krok = PoKlavese(klavesa, *this, AktLekce, OptionsRec);
-  // Up and Down at either end of the text are left to the focused control.
-  if (klavesa == KlavesaRadku::Enter || krok.co != KrokRadku::Co::Nic) key = 0;
-  switch (krok.co) {
-    case KrokRadku::Co::Nic: break;
-    case KrokRadku::Co::Chyba:
-      if (OptionsRec.ErrorBeep) ChybovyZvuk(OptionsRec.Sound);
-      ZobrazPocetChyb();  // with the beep off this is the only sign
-      Klavesnice->Follow();
-      break;
-    case KrokRadku::Co::Radek:
-      ZobrazPocetChyb();
-      ZobrazRadek(&krok.radek);
-      break;
-    case KrokRadku::Co::KonecTextu: KonecTextu(); break;
-  }
+  const Odezva o = drill_.Klavesa(klavesa);
+  Ukaz(o);
+  return o.pouzito;
 }
 
 // ---------------------------------------------------------------------------
-// Lines and texts
+// What the drill answers
 
-void TFormHOknoPM::ZobrazRadek(const std::string* text) {
-  NastavPredlohu(text ? std::string_view(*text) : std::string_view());
-  SmazNapsano();
-  EditCisloRadku->SetTextIfChanged(QString::number(AktLekce.CisloRadku));
-  EditPocetRadku->SetTextIfChanged(QString::number(AktLekce.Radky.size()));
-  PaintBoxType->Invalidate();
-  Klavesnice->Follow();
+void TFormHOknoPM::Ukaz(const Odezva& o) {
+  if (o.hlaseni) ZobrazHlaseni(*o.hlaseni);
+  if (o.prikazy) UkazPrikazy(*o.prikazy);
+  // With nothing to type the lesson choice takes the keyboard.
+  if (o.prikazy && o.dale != Dale::VybratLekci) FocusEdit();
+  if (o.stav) typingState_->setText(*o.stav);
+  if (o.prikazy && drill_.Stop()) panel_->Publish();
+  if (o.uvod) UkazUvod(*o.uvod);
+  box_->Ukaz(o.bunky);
+  if (o.chybovyZvuk) ChybovyZvuk(OptionsRec.Sound);
+  if (o.chyby) panel_->Show(*o.chyby);
+  if (o.radek) panel_->Show(*o.radek);
+  if (o.rychlost) panel_->Show(*o.rychlost);
+  // The key to show next follows every key and line the drill judged.
+  if (!o.bunky.Nic() || o.chyby) keyboard_->Follow();
+  if (o.konecTextu) UkazKonecTextu(*o.konecTextu);
+  switch (o.dale) {
+    case Dale::Nic: break;
+    case Dale::VybratLekci: actionLekce_->trigger(); break;
+    case Dale::VybratSoubor: actionOpenFile_->trigger(); break;
+    case Dale::ZavritProgram: actionClose_->trigger(); break;
+  }
 }
 
-void TFormHOknoPM::ZacniLekci() {
-  ActionPause->trigger();
-  SmazRychlost();
-  ZobrazTitulek();
+void TFormHOknoPM::UkazPrikazy(const Prikazy& p) {
+  if (p.pokracovatNabidnut) {
+    actionPause_->setVisible(!*p.pokracovatNabidnut);
+    actionContinue_->setVisible(*p.pokracovatNabidnut);
+  }
+  if (p.menuText) actionPauseContinue_->setText(*p.menuText);
+  if (p.menuNapoveda) {
+    actionPauseContinue_->setStatusTip(*p.menuNapoveda);
+    actionPauseContinue_->setToolTip(*p.menuNapoveda);
+  }
+}
+
+void TFormHOknoPM::UkazUvod(const UvodTextu& u) {
+  setWindowTitle(QStringLiteral("Tastovka") + u.titulek);
+  if (auto* app = qobject_cast<TApplication*>(qApp))
+    app->Title = u.titulek.isEmpty() ? QStringLiteral("Tastovka") : QStringLiteral("ZEKO") + u.titulek;
   // An own text keeps the variant last chosen for the lessons.
-  Klavesnice->SetVariant(AktLekce.QWERTZ);
-  EditNapoveda->SetTextIfChanged(cp1250::ToQString(AktLekce.UvodniRadek));
-  std::string line;
-  if (AktLekce.DalsiRadek(line)) {
-    ZobrazRadek(&line);
-    NulujRadek();
-    ZobrazPocetChyb();
-  }
+  keyboard_->SetVariant(u.qwertz);
+  panel_->ShowTask(u.uloha);
 }
 
-void TFormHOknoPM::ActionResetLekciExecute() {
-  ActionPause->trigger();
-  if (AktLekce.Radky.empty()) return;
-  NulujStatistiku();
-  std::string line;
-  if (AktLekce.PrvniRadek(line)) {
-    ZobrazRadek(&line);
-    NulujRadek();
-    ZobrazPocetChyb();
-    SmazRychlost();
-  }
-}
-
-void TFormHOknoPM::KonecTextu() {
-  ActionPause->trigger();
-  // The errors of the whole text, the last line included, for the practice.
-  ChybyPoslednihoTextu = ChybyTextu;
-  ChybyPoslednihoTextu.NovyRadek();
+void TFormHOknoPM::UkazKonecTextu(const VysledekTextu& v) {
   int result = 0;
   {
-    TFormKonec dialog(this);
+    TFormKonec dialog(this, v.hodnoceni);
     result = dialog.exec();
   }
-  PoDialogu();
-  const PoKonci po = PoOdpovedi(OdpovedZVysledku(result), AktLekce);
-  if (po.hlaseni) ZobrazHlaseni(*po.hlaseni);
-  switch (po.co) {
-    case PoKonci::Co::Zavrit: ActionClose->trigger(); break;
-    case PoKonci::Co::NovyText:
-      NulujStatistiku();
-      ZacniLekci();
-      break;
-    case PoKonci::Co::VybratSoubor: ActionOpenFile->trigger(); break;
-    case PoKonci::Co::ZnovuOdZacatku: ActionResetLekci->trigger(); break;
-    case PoKonci::Co::Zustat: break;
-  }
-}
-
-// ---------------------------------------------------------------------------
-// Status fields
-
-void TFormHOknoPM::ZobrazPocetChyb() {
-  const TTypingStats& s = TypingStats;
-  EditChybyRadek->SetHighlighted(ChybyRadkuZvyraznit(s.ChRadek, OptionsRec));
-  EditChybyRadek->SetTextIfChanged(QString::number(s.ChRadek));
-  EditChybyLekce->SetTextIfChanged(QString::number(s.ChCelkem));
-  EditChybyFreq->SetTextIfChanged(FormatDesetiny(FrekvenceChyb(s.ChCelkem, s.UhozyCelkem)));
-}
-
-void TFormHOknoPM::ZobrazRychlost() {
-  if (Stop) return;
-  const TTypingStats& s = TypingStats;
-  if (GroupBoxSpeed->isVisible()) {
-    EditRychlostMin->SetTextIfChanged(QString::number(s.RychlostMin));
-    EditRychlostMax->SetTextIfChanged(QString::number(s.RychlostMax));
-    EditRychlostPrumer->SetTextIfChanged(QString::number(s.RychlostPrumer));
-    EditRychlostAbsPrumer->SetTextIfChanged(QString::number(s.RychlostAbsPrumer));
-    const int bar = PoziceUkazatele(s.RychlostPrumer, OptionsRec.SpeedScale);
-    if (ProgressBarRychlostPrumer->value() != bar) ProgressBarRychlostPrumer->setValue(bar);
-  }
-  EditDobaPsani->SetTextIfChanged(FormatDobaPsani(s.MsCelkem + s.MsAktualni));
-  EditDobaDoKonce->SetTextIfChanged(FormatOdhad(AktLekce.PodilHotovo(Vozik), s.MsCelkem, s.UhozyCelkem));
-}
-
-void TFormHOknoPM::SmazRychlost() {
-  for (StatusEdit* e : {EditRychlostMin, EditRychlostMax, EditRychlostPrumer, EditRychlostAbsPrumer})
-    e->SetTextIfChanged(QString());
-  ProgressBarRychlostPrumer->setValue(0);
-  EditDobaPsani->SetTextIfChanged(QStringLiteral("0:00"));
-  EditDobaDoKonce->SetTextIfChanged(QStringLiteral("-?-"));
+  HandKeyboardBack();
+  Ukaz(drill_.PoOdpovedi(OdpovedZVysledku(result)));
 }
 
 void TFormHOknoPM::TimerSecTimer() {
-  PublishStatus();
-  if (GetTickCount() > TypingStats.TickPosledni + 1000u) {
-    ZmerRychlost(false);
-    ZobrazRychlost();
-  }
-  if (Stop) {
-    // The STOP mark blinks: its first character alternates with a space.
-    QString t = StatusPanel0->text();
-    if (!t.isEmpty()) {
-      t[0] = t[0] == QLatin1Char('#') ? QLatin1Char(' ') : QLatin1Char('#');
-      SetStatus0(t);
-    }
-  }
+  panel_->Publish();
+  Ukaz(drill_.Tik());
 }
 
 // ---------------------------------------------------------------------------
 // Stop and continue
 
-void TFormHOknoPM::UkazStavPsani(const StavPsani& s) {
-  if (s.pokracovatNabidnut) {
-    ActionPause->setVisible(!*s.pokracovatNabidnut);
-    ActionContinue->setVisible(*s.pokracovatNabidnut);
-  }
-  if (s.menuText) ActionMenuPauseContinue->setText(*s.menuText);
-  if (s.menuNapoveda) {
-    ActionMenuPauseContinue->setStatusTip(*s.menuNapoveda);
-    ActionMenuPauseContinue->setToolTip(*s.menuNapoveda);
-  }
-  if (!s.vybratLekci) FocusEdit();
-  SetStatus0(s.status);
-  Stop = s.stop;
-  if (Stop) PublishStatus();
-}
-
-void TFormHOknoPM::PublishStatus() {
-  for (StatusEdit* e : Panel1->findChildren<StatusEdit*>()) e->Publish();
-}
-
-void TFormHOknoPM::ActionPauseExecute() { UkazStavPsani(Zastavit(!AktLekce.Radky.empty())); }
-
-void TFormHOknoPM::ActionContinueExecute() {
-  const StavPsani s = Pokracovat(!AktLekce.Radky.empty());
-  UkazStavPsani(s);
-  if (s.vybratLekci) {
-    ActionLekce->trigger();
-    return;
-  }
-  TypingStats.TickPosledni = GetTickCount();
-  TypingStats.MsAktualni = 0;
-}
-
-void TFormHOknoPM::ActionMenuPauseContinueExecute() {
-  if (Stop)
-    ActionContinue->trigger();
-  else
-    ActionPause->trigger();
-}
+void TFormHOknoPM::ActionPauseExecute() { Ukaz(drill_.Zastav()); }
+void TFormHOknoPM::ActionContinueExecute() { Ukaz(drill_.Pokracuj()); }
+void TFormHOknoPM::ActionMenuPauseContinueExecute() { Ukaz(drill_.ZastavNeboPokracuj()); }
 
 void TFormHOknoPM::PriDeaktivaci() {
-  if (OptionsRec.AutoStop) ActionPause->trigger();
+  if (OptionsRec.AutoStop) actionPause_->trigger();
 }
 
-// ---------------------------------------------------------------------------
-// Choosing what to type
-
-void TFormHOknoPM::ActionLekceExecute() {
-  const bool wasStopped = Stop;
-  ActionPause->trigger();
-  TFormLekce dialog(this);
-  dialog.RadioGroupCisloLekce->SetItemIndex(PredvolbaLekce(AktLekce.Cislo));
-  dialog.RadioGroupQWERTYZ->SetItemIndex(AktLekce.QWERTZ ? 1 : 0);
-  const int answer = dialog.exec();
-  PoDialogu();
-  const bool accepted = answer == QDialog::Accepted;
-  if (accepted && PouzijNacteni(AktLekce.NactiLekci(dialog.RadioGroupCisloLekce->ItemIndex() + 1,
-                                                    dialog.RadioGroupQWERTYZ->ItemIndex() == 1)))
-    return;
-  if (!wasStopped) ActionContinue->trigger();
+TFormHOknoPM::ModalPause::ModalPause(TFormHOknoPM& w) : w_(w), resume_(!w.drill_.Stop()) {
+  w_.actionPause_->trigger();
 }
 
-void TFormHOknoPM::ActionOpenFileExecute() {
-  const bool wasStopped = Stop;
-  ActionPause->trigger();
-  if (!OpenDialogFile) {
-    OpenDialogFile = new TOpenDialogFile(this);
-    if (!AktLekce.UzivSoubor.isEmpty())
-      OpenDialogFile->selectFile(AktLekce.UzivSoubor);
-    else
-      OpenDialogFile->setDirectory(ProgramDir());
-  }
-  const int answer = OpenDialogFile->exec();
-  PoDialogu();
-  if (answer == QDialog::Accepted && !OpenDialogFile->selectedFiles().isEmpty()) {
-    const QString chosen = OpenDialogFile->selectedFiles().constFirst();
-    OpenDialogFile->selectFile(chosen);
-    if (PouzijNacteni(AktLekce.NactiSoubor(chosen))) return;
-  }
-  if (!wasStopped) ActionContinue->trigger();
+TFormHOknoPM::ModalPause::~ModalPause() {
+  if (!closed_) Closed();
+  if (resume_) w_.actionContinue_->trigger();
 }
 
-bool TFormHOknoPM::PouzijNacteni(const Nacteni& n) {
-  if (n.hlaseni) ZobrazHlaseni(*n.hlaseni);
-  if (!n) return false;
-  NulujStatistiku();
-  ZacniLekci();
-  return true;
+void TFormHOknoPM::ModalPause::Closed() {
+  closed_ = true;
+  w_.HandKeyboardBack();
 }
 
-void TFormHOknoPM::ActionCloseExecute() { close(); }
-
-void TFormHOknoPM::PoDialogu() {
+void TFormHOknoPM::HandKeyboardBack() {
   // A closed dialog hands the keyboard back to this window explicitly: some
   // window managers leave the focus on the hidden dialog, and the learner's
   // next keys would go nowhere.
@@ -399,3 +178,53 @@ void TFormHOknoPM::PoDialogu() {
   activateWindow();
   FocusEdit();
 }
+
+// ---------------------------------------------------------------------------
+// Texts
+
+void TFormHOknoPM::ZacniLekci() { Ukaz(drill_.ZacniText()); }
+
+void TFormHOknoPM::ActionResetLekciExecute() { Ukaz(drill_.ZnovuOdZacatku()); }
+
+void TFormHOknoPM::ActionLekceExecute() {
+  ModalPause pause(*this);
+  TFormLekce dialog(this);
+  dialog.RadioGroupCisloLekce->SetItemIndex(PredvolbaLekce(drill_.Lekce().Cislo));
+  dialog.RadioGroupQWERTYZ->SetItemIndex(drill_.Lekce().QWERTZ ? 1 : 0);
+  const int answer = dialog.exec();
+  pause.Closed();
+  if (answer != QDialog::Accepted) return;
+  const Odezva o =
+      drill_.NactiLekci(dialog.RadioGroupCisloLekce->ItemIndex() + 1, dialog.RadioGroupQWERTYZ->ItemIndex() == 1);
+  if (o.novyText) pause.KeepStopped();
+  Ukaz(o);
+}
+
+void TFormHOknoPM::ActionOpenFileExecute() {
+  ModalPause pause(*this);
+  if (!openDialog_) {
+    openDialog_ = new TOpenDialogFile(this);
+    if (!drill_.Lekce().UzivSoubor.isEmpty())
+      openDialog_->selectFile(drill_.Lekce().UzivSoubor);
+    else
+      openDialog_->setDirectory(ProgramDir());
+  }
+  const int answer = openDialog_->exec();
+  pause.Closed();
+  if (answer != QDialog::Accepted || openDialog_->selectedFiles().isEmpty()) return;
+  const QString chosen = openDialog_->selectedFiles().constFirst();
+  openDialog_->selectFile(chosen);
+  const Odezva o = drill_.NactiSoubor(chosen);
+  if (o.novyText) pause.KeepStopped();
+  Ukaz(o);
+}
+
+void TFormHOknoPM::ActionProcvicitExecute() {
+  ModalPause pause(*this);
+  // Beside the settings file: a folder the program may write to.
+  const Odezva o = drill_.Procvicit(QFileInfo(iniSoubor_).absolutePath());
+  if (o.novyText) pause.KeepStopped();
+  Ukaz(o);
+}
+
+void TFormHOknoPM::ActionCloseExecute() { close(); }

@@ -1,15 +1,16 @@
-// The main window's layout pass, caption and speed gauge.
+// The main window's layout pass and its maximised and normal states.
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 
-#include "ui/app/Application.h"
-#include "ui/app/HOknoPM.h"
 #include "core/display/WindowBounds.h"
-#include "core/lessons/Lekce.h"
-#include "core/platform/IniFile.h"
 #include "core/settings/Options.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/app/StatusPanel.h"
+#include "ui/display/Hint.h"
+#include "ui/display/TypingBox.h"
 
 namespace {
 
@@ -37,41 +38,60 @@ void TFormHOknoPM::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange && JeMaximalizovano()) AllowAnySize();
 }
 
+void TFormHOknoPM::FormResize() {
+  if (!startHotov_) LoadingStep();
+  UpravRozvrzeni();
+}
+
+void TFormHOknoPM::FormPaint() {
+  if (!startHotov_ || prvniKresleni_) return;
+  prvniKresleni_ = true;
+  if (OptionsRec.IsMaximized) {
+    AllowAnySize();
+    showMaximized();
+    update();
+  }
+}
+
+void TFormHOknoPM::PouzijFont(const QFont& font) {
+  fontPsani_ = font;
+  box_->Measure(fontPsani_, OptionsRec.CharSpace);
+  UpravRozvrzeni();
+}
+
 void TFormHOknoPM::UpravRozvrzeni() {
-  PaintBoxType->SetCaretShown(OptionsRec.Caret);
-  if (VRozvrzeni || !PaintBoxType->Measured()) return;
-  VRozvrzeni = true;
+  box_->SetCaretShown(OptionsRec.Caret);
+  if (vRozvrzeni_ || !box_->Measured()) return;
+  vRozvrzeni_ = true;
   struct Guard {
     bool& flag;
     ~Guard() { flag = false; }
-  } guard{VRozvrzeni};
+  } guard{vRozvrzeni_};
 
-  if (OptionsRec.Speed)
-    ButtonShowSpeedClick();
-  else
-    ButtonNoSpeedClick();
+  panel_->ShowSpeedGroup(OptionsRec.Speed);
+  FocusEdit();
 
-  const QSize box = PaintBoxType->BoxSize();
+  const QSize box = box_->BoxSize();
   const int BW = box.width(), BH = box.height();
-  const int PW = Panel1->width(), PH = Panel1->height();
+  const int PW = panel_->width(), PH = panel_->height();
   // The client area of the design holds the status bar; here it lies
   // outside the central widget, so the heights add it back.
   const int SBH = statusBar()->sizeHint().height();
-  int CW = Client->width();
-  int CH = Client->height() + SBH;
-  int left = VychoziLeft, top = VychoziTop;
-  if (CW < BW + RozdilSirky) CW = BW + RozdilSirky;
+  int CW = client_->width();
+  int CH = client_->height() + SBH;
+  int left = vychoziLeft_, top = vychoziTop_;
+  if (CW < BW + rozdilSirky_) CW = BW + rozdilSirky_;
   if (JeMaximalizovano()) {
     AllowAnySize();
-    left = std::max((CW - BW - RozdilSirky) / 2, VychoziLeft);
-    top = std::max((CH - BH - PH - SBH) / 2, VychoziTop);
+    left = std::max((CW - BW - rozdilSirky_) / 2, vychoziLeft_);
+    top = std::max((CH - BH - PH - SBH) / 2, vychoziTop_);
   } else {
-    CW = BW + RozdilSirky;
-    left = VychoziLeft;
-    top = VychoziTop;
+    CW = BW + rozdilSirky_;
+    left = vychoziLeft_;
+    top = vychoziTop_;
     if (CW < PW) {
       CW = PW;
-      left = (CW - BW - RozdilSirky) / 2;
+      left = (CW - BW - rozdilSirky_) / 2;
     }
     CH = top + BH + PH + SBH;
     const int menu = menuBar()->sizeHint().height();
@@ -79,49 +99,16 @@ void TFormHOknoPM::UpravRozvrzeni() {
     // Fixed for the window manager too, so that it offers no border to drag.
     if (size() != want || minimumSize() != want || maximumSize() != want) setFixedSize(want);
   }
-  PaintBoxType->setGeometry(left, top, BW, BH);
-  Panel1->move((CW - PW) / 2, top + BH);
+  box_->setGeometry(left, top, BW, BH);
+  panel_->move((CW - PW) / 2, top + BH);
 
   // Keep the window on the screen.
   const QRect outer = frameGeometry();
   const QPoint pos = PolohaNaObrazovce(QRect(outer.topLeft(), outer.size().expandedTo(size())), ScreenGeometry(this));
   if (!JeMaximalizovano() && pos != outer.topLeft()) move(pos);
 
-  PaintBoxType->Invalidate();
+  box_->Invalidate();
   update();
 }
 
-void TFormHOknoPM::ZobrazTitulek() {
-  QString s;
-  if (AktLekce.CisloAkt > 0) {
-    s = QStringLiteral(" lekce ") + QString::number(AktLekce.CisloAkt) +
-        (AktLekce.QWERTZ ? QStringLiteral(" (QWERTZ)") : QStringLiteral(" (QWERTY)"));
-  } else if (AktLekce.CisloAkt < 0) {
-    s = QStringLiteral(" soubor: ") + AktLekce.AktSoubor;
-  }
-  setWindowTitle(QStringLiteral("Tastovka") + s);
-  if (auto* app = qobject_cast<TApplication*>(qApp))
-    app->Title = s.isEmpty() ? QStringLiteral("Tastovka") : QStringLiteral("ZEKO") + s;
-}
-
-void TFormHOknoPM::NastavStupnici(int maximum) {
-  if (maximum <= 0) maximum = 200;
-  for (int k = 0; k <= 8; ++k) LabelSpeed[k]->setText(QString::number(k * maximum / 8));
-  ProgressBarRychlostPrumer->setMaximum(maximum);
-  ProgressBarRychlostPrumer->setMinimum(0);
-  ProgressBarRychlostPrumer->setValue(0);
-}
-
-void TFormHOknoPM::ButtonNoSpeedClick() {
-  OptionsRec.Speed = false;
-  ButtonShowSpeed->show();
-  FocusEdit();
-  GroupBoxSpeed->hide();
-}
-
-void TFormHOknoPM::ButtonShowSpeedClick() {
-  GroupBoxSpeed->show();
-  ButtonShowSpeed->hide();
-  FocusEdit();
-  OptionsRec.Speed = true;
-}
+void TFormHOknoPM::ZobrazHint(const QString& hint) { hintPanel_->setText(SplitHint(hint).second); }

@@ -1,5 +1,6 @@
 // The main window's working state: restored when the window is created and
 // on its first resize, asked about and saved when it closes.
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -9,19 +10,20 @@
 #include <QSessionManager>
 #include <QWindow>
 
-#include "ui/app/CQuery.h"
-#include "ui/app/HOknoPM.h"
-#include "ui/keyboard/KeyboardGuide.h"
-#include "ui/app/SplashForm.h"
-#include "ui/display/FontDialog.h"
 #include "core/display/WindowBounds.h"
 #include "core/drill/ChybneZnaky.h"
-#include "ui/lessons/ErrInst.h"
-#include "core/lessons/Lekce.h"
 #include "core/platform/IniFile.h"
 #include "core/settings/Options.h"
 #include "core/settings/SettingsLocation.h"
 #include "core/settings/WorkState.h"
+#include "ui/app/CQuery.h"
+#include "ui/app/FramePlacer.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/app/SplashForm.h"
+#include "ui/app/StatusPanel.h"
+#include "ui/display/FontDialog.h"
+#include "ui/keyboard/KeyboardGuide.h"
+#include "ui/lessons/ErrInst.h"
 
 namespace {
 
@@ -38,68 +40,19 @@ QRect ObrazovkaPro(const QRect& r) {
 
 bool FontNainstalovan(const QString& name) { return QFontDatabase::hasFamily(name); }
 
-// Moves a window's frame to the position read from the settings file once
-// the window system has framed it, then goes.
-class RamNaMiste : public QObject {
- public:
-  RamNaMiste(TFormHOknoPM* okno, QPoint poloha) : QObject(okno), okno_(okno), poloha_(poloha) {
-    okno->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::Move:
-      case QEvent::Resize:
-      case QEvent::Paint:
-      case QEvent::WindowActivate: break;
-      default: return false;
-    }
-    QWindow* native = okno_->windowHandle();
-    if (++pokusy_ > 200) {  // a window without a frame, or one the window system keeps elsewhere
-      deleteLater();
-      return false;
-    }
-    if (!okno_->isVisible() || !native || native->frameMargins().isNull()) return false;
-    if (okno_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
-    // The client area goes where the frame leaves it: the widget's own idea
-    // of its frame may date from before the window was framed.
-    const QMargins ram = native->frameMargins();
-    okno_->RamNormalni = ram;
-    const QPoint klient = poloha_ + QPoint(ram.left(), ram.top());
-    if (okno_->geometry().topLeft() == klient) {
-      okno_->removeEventFilter(this);
-      deleteLater();
-    } else if (!posunuto_) {
-      posunuto_ = true;
-      okno_->setGeometry(QRect(klient, okno_->size()));
-    }
-    return false;
-  }
-
- private:
-  TFormHOknoPM* okno_;
-  QPoint poloha_;
-  int pokusy_ = 0;
-  bool posunuto_ = false;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Start-up
 
 void TFormHOknoPM::FormCreate() {
-  VychoziLeft = PaintBoxType->x();
-  VychoziTop = PaintBoxType->y();
-  RozdilSirky = 1;  // the design client width 509 less the box's 508
-  IniSoubor = SettingsPath();
-  const IniFile ini(Cesta(IniSoubor));
+  iniSoubor_ = SettingsPath();
+  const IniFile ini(Cesta(iniSoubor_));
   NactiStatistiku(TypingStats, &ini);
-  NactiChybneZnaky(ini);
+  NactiChybneZnaky(ini, ChybyTextu, ChybyPoslednihoTextu);
   LoadOptions(OptionsRec, &ini);
-  NastavStupnici(OptionsRec.SpeedScale);
-  FontPsani = FontZeZaznamu(CtiFont(&ini, FontNainstalovan));
+  panel_->SetSpeedScale(OptionsRec.SpeedScale);
+  fontPsani_ = FontZeZaznamu(CtiFont(&ini, FontNainstalovan));
   NactiOkno(ini);
 
   // A desktop session that ends asks or saves; a quit that bypasses the
@@ -109,9 +62,9 @@ void TFormHOknoPM::FormCreate() {
     manager.release();
   });
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-    if (ZavreniPovoleno) return;
+    if (zavreniPovoleno_) return;
     OptionsRec.IsMaximized = JeMaximalizovano();
-    if (isVisible()) MezePriZavreni = NormalniMeze();
+    if (isVisible()) mezePriZavreni_ = NormalniMeze();
   });
 }
 
@@ -123,96 +76,73 @@ void TFormHOknoPM::NactiOkno(const IniFile& ini) {
   const QSize ram = frameGeometry().size() - size();
   resize(r.size() - ram);
   move(r.topLeft());
-  // Until the window system has framed the window its frame is unknown and
-  // the position is taken as that of the client area: the window would creep
-  // up by its title bar at every start. The frame is put in place as soon as
-  // it is known.
   if (QWindow* native = windowHandle()) native->setFramePosition(r.topLeft());
-  new RamNaMiste(this, r.topLeft());
+  new FramePlacer(this, r.topLeft(), [this](QMargins frame) { ramNormalni_ = frame; });
 }
 
 void TFormHOknoPM::LoadingStep() {
-  PrvniKresleni = false;
-  StartHotov = true;
-  PouzijFont(FontPsani);
+  prvniKresleni_ = false;
+  startHotov_ = true;
+  PouzijFont(fontPsani_);
   {
-    const IniFile ini(Cesta(IniSoubor));
-    const Nacteni n = AktLekce.ObnovPozici(&ini);
-    if (n.hlaseni) ZobrazHlaseni(*n.hlaseni);
-    Klavesnice->Read(ini);
+    const IniFile ini(Cesta(iniSoubor_));
+    const Odezva o = drill_.ObnovPozici(&ini);
+    keyboard_->Read(ini);
+    Ukaz(o);
   }
-  ZacniLekci();
-  TimerSec.start();
+  timerSec_->start();
   if (SOkno) SOkno->Hotovo = true;
 }
 
 // ---------------------------------------------------------------------------
 // Closing
 
-void TFormHOknoPM::closeEvent(QCloseEvent* event) {
-  bool canClose = true;
-  FormCloseQuery(canClose);
-  if (canClose)
-    event->accept();
-  else
-    event->ignore();
+bool TFormHOknoPM::SmiSkoncit(const std::function<bool()>& smiSePtat) {
+  ModalPause pause(*this);
+  if (OptionsRec.CloseQuery != 0 && smiSePtat()) {
+    vDotazu_ = true;
+    TFormCQuery dialog(this, OptionsRec.CloseQuery);
+    const bool ano = dialog.exec() == QDialog::Accepted;
+    vDotazu_ = false;
+    if (!ano) return false;
+  }
+  pause.KeepStopped();
+  ZaznamenejZavreni();
+  return true;
 }
 
-void TFormHOknoPM::FormCloseQuery(bool& canClose) {
-  // A second request while the question is open is answered by it.
-  if (VDotazu) {
-    canClose = false;
+void TFormHOknoPM::ZaznamenejZavreni() {
+  OptionsRec.IsMaximized = JeMaximalizovano();
+  zavreniPovoleno_ = true;
+  // Taken before the window goes: the window system may answer it only
+  // after the window has gone.
+  mezePriZavreni_ = NormalniMeze();
+}
+
+void TFormHOknoPM::closeEvent(QCloseEvent* event) {
+  // A second request while the question is open is answered by it; a
+  // session that ends has been asked already.
+  const bool smi = !vDotazu_ && SmiSkoncit([this] { return !konciRelace_; });
+  if (!smi) {
+    event->ignore();
     return;
   }
-  const bool wasStopped = Stop;
-  ActionPause->trigger();
-  if (OptionsRec.CloseQuery == 0 || KonciRelace) {
-    canClose = true;
-  } else {
-    VDotazu = true;
-    TFormCQuery dialog(this, OptionsRec.CloseQuery);
-    canClose = dialog.exec() == QDialog::Accepted;
-    VDotazu = false;
+  if (OptionsRec.IsMaximized) {
+    showNormal();
+    QApplication::processEvents();
   }
-  if (canClose) {
-    OptionsRec.IsMaximized = JeMaximalizovano();
-    ZavreniPovoleno = true;
-    // Taken before the restore: the window system may answer it only after
-    // the window has gone.
-    MezePriZavreni = NormalniMeze();
-    if (OptionsRec.IsMaximized) {
-      showNormal();
-      QApplication::processEvents();
-    }
-    return;
-  }
-  PoDialogu();
-  if (!wasStopped) ActionContinue->trigger();
+  event->accept();
 }
 
 bool TFormHOknoPM::KonecRelace(const std::function<bool()>& smiSePtat) {
-  if (OptionsRec.CloseQuery != 0 && !VDotazu && smiSePtat()) {
-    const bool wasStopped = Stop;
-    ActionPause->trigger();
-    VDotazu = true;
-    bool ano = false;
-    {
-      TFormCQuery dialog(this, OptionsRec.CloseQuery);
-      ano = dialog.exec() == QDialog::Accepted;
-    }
-    VDotazu = false;
-    if (!ano) {
-      PoDialogu();
-      if (!wasStopped) ActionContinue->trigger();
-      return false;
-    }
+  if (vDotazu_) {
+    ZaznamenejZavreni();
+  } else if (!SmiSkoncit(smiSePtat)) {
+    return false;
   }
   // The session may end the program without another word: the state is
   // saved now, and the close that follows does not ask again.
-  KonciRelace = true;
-  OptionsRec.IsMaximized = JeMaximalizovano();
-  ZavreniPovoleno = true;
-  MezePriZavreni = NormalniMeze();
+  konciRelace_ = true;
   UlozStav(false);
   return true;
 }
@@ -227,37 +157,35 @@ QRect TFormHOknoPM::NormalniMeze() const {
   const QMargins ram = native ? native->frameMargins() : QMargins();
   // A maximized window gives its normal bounds, with the frame it has when
   // it is not maximized.
-  if (JeMaximalizovano()) return normalGeometry().marginsAdded(RamNormalni.isNull() ? ram : RamNormalni);
+  if (JeMaximalizovano()) return normalGeometry().marginsAdded(ramNormalni_.isNull() ? ram : ramNormalni_);
   return geometry().marginsAdded(ram);
 }
 
-void TFormHOknoPM::UlozOkno(IniFile& ini) const { ZapisOkno(MezePriZavreni.value_or(NormalniMeze()), &ini); }
-
 void TFormHOknoPM::UlozStav(bool ukazatChybu) {
+  QString duvod;
   try {
-    IniFile ini(Cesta(IniSoubor));
-    UlozOkno(ini);
-    ZapisFont(ZaznamFontu(FontPsani), &ini);
+    IniFile ini(Cesta(iniSoubor_));
+    ZapisOkno(mezePriZavreni_.value_or(NormalniMeze()), &ini);
+    ZapisFont(ZaznamFontu(fontPsani_), &ini);
     SaveOptions(OptionsRec, &ini);
     UlozStatistiku(TypingStats, &ini);
-    UlozChybneZnaky(ini);
-    Klavesnice->Write(ini);
-    AktLekce.UlozPozici(&ini);
+    UlozChybneZnaky(ChybyTextu, ChybyPoslednihoTextu, ini);
+    keyboard_->Write(ini);
+    drill_.Lekce().UlozPozici(&ini);
     // The user's configuration folder may not exist before the first save.
-    QDir().mkpath(QFileInfo(IniSoubor).absolutePath());
+    QDir().mkpath(QFileInfo(iniSoubor_).absolutePath());
     ini.Save();
+    return;
   } catch (const IniFileError& e) {
-    // A session that ends may not wait for a window; the save at exit
-    // reports the problem.
-    if (!ukazatChybu) return;
-    ZobrazChybu(QStringLiteral("Nastavení se nepodařilo uložit do souboru ") + IniSoubor + QStringLiteral(" (") +
-                QString::fromStdString(e.Reason()) +
-                QStringLiteral(").\r\nDříve uložené nastavení zůstalo beze změny."));
+    duvod = QString::fromStdString(e.Reason());
   } catch (const std::exception& e) {
-    if (!ukazatChybu) return;
-    ZobrazChybu(QStringLiteral("Nastavení se nepodařilo uložit do souboru ") + IniSoubor + QStringLiteral(" (") +
-                QString::fromLocal8Bit(e.what()) + QStringLiteral(")."));
+    duvod = QString::fromLocal8Bit(e.what());
   }
+  // A session that ends may not wait for a window; the save at exit
+  // reports the problem.
+  if (!ukazatChybu) return;
+  ZobrazChybu(QStringLiteral("Nastavení se nepodařilo uložit do souboru ") + iniSoubor_ + QStringLiteral(" (") + duvod +
+              QStringLiteral(").\r\nDříve uložené nastavení zůstalo beze změny."));
 }
 
 void TFormHOknoPM::FormDestroy() {

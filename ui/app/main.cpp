@@ -5,11 +5,9 @@
 #include "ui/app/Application.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/SplashForm.h"
-#include "core/drill/TypingState.h"
 #include "core/platform/ProgramDir.h"
 
 int main(int argc, char** argv) {
-  NulujStatistiku();
   TApplication app(argc, argv);
   // The whole interface is Czech, so the toolkit's own texts (file dialog,
   // standard buttons, context menus) are too, whatever the desktop's locale.

@@ -1,7 +1,7 @@
 #include "ui/display/FieldPalette.h"
 
-QPalette ZvyraznenePole(QPalette pole, const QPalette& zaklad, bool zvyraznit) {
-  pole.setColor(QPalette::Base, zaklad.color(zvyraznit ? QPalette::Highlight : QPalette::Button));
-  pole.setColor(QPalette::Text, zaklad.color(zvyraznit ? QPalette::HighlightedText : QPalette::ButtonText));
-  return pole;
+QPalette HighlightedFieldPalette(QPalette field, const QPalette& base, bool highlighted) {
+  field.setColor(QPalette::Base, base.color(highlighted ? QPalette::Highlight : QPalette::Button));
+  field.setColor(QPalette::Text, base.color(highlighted ? QPalette::HighlightedText : QPalette::ButtonText));
+  return field;
 }

@@ -128,17 +128,3 @@ void TFontDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) emit Shown();
 }
 
-TUmisteniFontu UmisteniDialoguFontu(int oknoTop, const QRect& box, QSize dialog, const QRect& screen) {
-  const int h = dialog.height(), w = dialog.width();
-  const int SH = screen.y() + screen.height();
-  int top = oknoTop;
-  int y = box.y() + box.height();
-  if (y + h > SH) {
-    const int nahoru = std::min(y + h - SH, top - screen.y());
-    top -= std::max(nahoru, 0);
-    y -= std::max(nahoru, 0);
-    if (y + h > SH) y = SH - h;
-  }
-  const int x = (box.x() * 2 + box.width() - w) / 2;
-  return {top, QPoint(x, y)};
-}

@@ -49,13 +49,3 @@ TFontZaznam ZaznamFontu(const QFont& font);
 
 // The installed fixed-pitch font families, in the order the list shows them.
 QStringList PismaSPevnouRozteci();
-
-// Where the font dialog goes: just under the typing box and centred on it.
-// When it would reach past the bottom of the screen the main window moves up
-// (not above the screen) and, if that is not enough, the dialog sits on the
-// bottom edge.
-struct TUmisteniFontu {
-  int OknoTop;    // new Top of the main window
-  QPoint Dialog;  // top left of the dialog
-};
-TUmisteniFontu UmisteniDialoguFontu(int oknoTop, const QRect& boxNaObrazovce, QSize dialog, const QRect& screen);

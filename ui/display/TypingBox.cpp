@@ -9,9 +9,29 @@
 #include "ui/display/GlyphInk.h"
 #include "core/platform/Cp1250.h"
 
-TypingBox::TypingBox(const RadekPsani& line, QWidget* parent) : QWidget(parent), line_(line) {
+TypingBox::TypingBox(const RadekPsani& line, QWidget* parent) : QWidget(parent), line_(&line) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+}
+
+void TypingBox::SetLine(const RadekPsani& line) {
+  line_ = &line;
+  Invalidate();
+}
+
+void TypingBox::Ukaz(const ZmenaBunek& z) {
+  if (z.vse) {
+    Invalidate();
+    return;
+  }
+  if (z.Nic()) return;
+  Batch batch(*this);
+  for (int8_t i : z.smazane)
+    if (i != ZmenaBunek::Zadna) SmazNapsanyZnak(i);
+  if (z.napsana != ZmenaBunek::Zadna) KresliNapsanyZnak(z.napsana);
+  if (z.vozik) KresliVozik();
+  for (int8_t i : z.predloha)
+    if (i != ZmenaBunek::Zadna) KresliZnakPredlohy(i);
 }
 
 void TypingBox::Measure(const QFont& font, int charSpace) {
@@ -110,11 +130,11 @@ void TypingBox::DrawCell(int x, int y, unsigned char byte, bool highlighted) {
 }
 
 void TypingBox::KresliNapsanyZnak(int i) {
-  if (i < 0 || i > line_.DelkaPredlohy) return;
+  if (i < 0 || i > line_->DelkaPredlohy) return;
   Batch b(*this);
-  const unsigned char typed = line_.Typed(i);
+  const unsigned char typed = line_->Typed(i);
   const bool bezKodu = typed == static_cast<unsigned char>(RadekPsani::BezKodu);
-  const bool wrong = bezKodu || typed != line_.Expected(i);
+  const bool wrong = bezKodu || typed != line_->Expected(i);
   DrawCell(CellX(i), VyskaRadku, bezKodu ? '?' : typed, wrong);
 }
 
@@ -125,13 +145,13 @@ void TypingBox::SmazNapsanyZnak(int i) {
 }
 
 bool TypingBox::KresliZnakPredlohy(int i) {
-  if (i > line_.DelkaPredlohy) i = line_.DelkaPredlohy;
+  if (i > line_->DelkaPredlohy) i = line_->DelkaPredlohy;
   if (i < 0 || i > MaxZnakuRadku) return false;
   Batch b(*this);
   const int h = VyskaRadku, H = VyskaZnaku;
-  const unsigned char ch = line_.Expected(i);
+  const unsigned char ch = line_->Expected(i);
   if (ch != static_cast<unsigned char>(RadekPsani::LineFeed)) {
-    DrawCell(CellX(i), 4 * h, ch, i == line_.Vozik);
+    DrawCell(CellX(i), 4 * h, ch, i == line_->Vozik);
     return true;
   }
   // The line-end symbol: an arrow pointing left whose tail rises at its right.
@@ -140,7 +160,7 @@ bool TypingBox::KresliZnakPredlohy(int i) {
   const int ym = 4 * h + H / 2;
   const int xr = xl + (4 * SirkaBunky + 4) / 5;
   const int yt = ym - H / 3;
-  const bool hl = i == line_.Vozik || (line_.Vozik > i && i == line_.DelkaPredlohy);
+  const bool hl = i == line_->Vozik || (line_->Vozik > i && i == line_->DelkaPredlohy);
   C().SetPen(hl ? col_.highlightText : col_.windowText, 1);
   C().SetBrush(hl ? col_.highlight : col_.window);
   C().FillRect(xl - 1, 4 * h, xr + 1, 4 * h + H);
@@ -187,14 +207,14 @@ void TypingBox::KresliVozik() {
   }
   C().SetPen(col_.btnFace, 1);
   C().SetBrush(col_.btnFace);
-  VozikKreslen = line_.Vozik;
-  const auto P = SpoctiObrysVoziku(line_.Vozik);
+  VozikKreslen = line_->Vozik;
+  const auto P = SpoctiObrysVoziku(line_->Vozik);
   ObrysVoziku = P;
   const bool caret = caretShown_;
   if (caret)
     C().Polygon(P.data(), 7);
   else
-    KresliTecky(line_.Vozik, line_.Vozik, true);
+    KresliTecky(line_->Vozik, line_->Vozik, true);
   C().SetPen(col_.btnShadow, 1);
   C().Line(P[7], P[8]);
   C().Line(P[9], P[10]);
@@ -226,7 +246,7 @@ void TypingBox::DrawFull() {
   C().LineTo(W - 1, 0);
   if (!Measured()) return;  // no font measured yet: only the background
   C().SetFont(font_);
-  for (int i = 0; i < line_.Vozik && i <= MaxZnakuRadku; ++i) KresliNapsanyZnak(i);
+  for (int i = 0; i < line_->Vozik && i <= MaxZnakuRadku; ++i) KresliNapsanyZnak(i);
   for (int i = 0; KresliZnakPredlohy(i); ++i) {
   }
   KresliTecky(0, MaxZnakuRadku, false);

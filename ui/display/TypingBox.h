@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "core/drill/Psani.h"
 #include "core/drill/TypingState.h"
 #include "ui/platform/Canvas.h"
 
@@ -17,6 +18,12 @@ class TypingBox : public QWidget {
   Q_OBJECT
  public:
   explicit TypingBox(const RadekPsani& line, QWidget* parent = nullptr);
+
+  // The line drawn; redrawn whole at the next paint.
+  void SetLine(const RadekPsani& line);
+  const RadekPsani& Line() const { return *line_; }
+  // Draws the cells one step of the drill changed, with one painter.
+  void Ukaz(const ZmenaBunek& z);
 
   // Geometry, derived from the typing font by Measure().
   int SirkaBunky = 0;       // cell pitch
@@ -90,7 +97,7 @@ class TypingBox : public QWidget {
   void DrawCell(int x, int y, unsigned char byte, bool highlighted);
   const QImage& Cell(unsigned char byte, bool highlighted);
 
-  const RadekPsani& line_;
+  const RadekPsani* line_;
   QFont font_;
   QPoint glyphOrigin_;
   QImage image_;

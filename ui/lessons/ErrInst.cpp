@@ -21,8 +21,6 @@
 #include <stdexcept>
 #include <utility>
 
-TFormErr* FormErr = nullptr;
-
 namespace {
 
 ProblemHook& Hook() {
@@ -176,7 +174,6 @@ QPixmap ObrazekChyba() {
 }
 
 TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChyba) {
-  FormErr = this;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
   setWindowTitle(QStringLiteral("Nalezena chyba"));
 
@@ -272,9 +269,6 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
   BitBtnZavritOkno->setFocus();
 }
 
-TFormErr::~TFormErr() {
-  if (FormErr == this) FormErr = nullptr;
-}
 
 TFormErr::TKotva& TFormErr::KotvaPro(const QWidget* w) {
   const auto it = std::find_if(Kotvy.begin(), Kotvy.end(), [w](const TKotva& k) { return k.Ovladac == w; });

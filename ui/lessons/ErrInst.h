@@ -35,7 +35,6 @@ class TFormErr : public QDialog {
   Q_OBJECT
  public:
   TFormErr(QWidget* owner, bool jeChyba);
-  ~TFormErr() override;
 
   bool JeChyba;  // true: problem mode, false: information mode
 
@@ -76,8 +75,6 @@ class TFormErr : public QDialog {
   void Rozmisti();
 };
 
-// The problem window while it exists.
-extern TFormErr* FormErr;
 
 // The two pictures of the window, at their design sizes.
 QPixmap ObrazekReport();

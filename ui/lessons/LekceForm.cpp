@@ -16,8 +16,6 @@
 
 #include "core/lessons/Limits.h"
 
-TFormLekce* FormLekce = nullptr;
-
 namespace {
 
 // Lesson i + 1 for item i: its number and what it practises. The trailing
@@ -120,7 +118,6 @@ int TRadioGroup::Count() const { return static_cast<int>(Polozky.size()); }
 QRadioButton* TRadioGroup::Item(int i) const { return i >= 0 && i < Count() ? Polozky[i] : nullptr; }
 
 TFormLekce::TFormLekce(QWidget* owner) : QDialog(owner) {
-  FormLekce = this;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(QStringLiteral("Volba lekce"));
@@ -179,6 +176,3 @@ void TFormLekce::showEvent(QShowEvent* event) {
   if (QRadioButton* b = RadioGroupCisloLekce->Item(RadioGroupCisloLekce->ItemIndex())) b->setFocus();
 }
 
-TFormLekce::~TFormLekce() {
-  if (FormLekce == this) FormLekce = nullptr;
-}

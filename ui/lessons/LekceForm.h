@@ -34,7 +34,6 @@ class TFormLekce : public QDialog {
   Q_OBJECT
  public:
   explicit TFormLekce(QWidget* owner);
-  ~TFormLekce() override;
 
   TRadioGroup* RadioGroupCisloLekce = nullptr;
   TRadioGroup* RadioGroupQWERTYZ = nullptr;
@@ -45,8 +44,6 @@ class TFormLekce : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
-// The lesson choice while it exists.
-extern TFormLekce* FormLekce;
 
 // The item of RadioGroupCisloLekce to preselect for the lesson number loaded
 // now: its own item for a built-in lesson, else the first lesson.

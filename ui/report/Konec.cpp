@@ -21,11 +21,6 @@
 #include <cmath>
 #include <functional>
 
-#include "core/drill/ChybneZnaky.h"
-#include "core/drill/TypingState.h"
-#include "core/lessons/Lekce.h"
-
-TFormKonec* FormKonec = nullptr;
 
 namespace {
 
@@ -50,15 +45,12 @@ constexpr int VyskaKlienta = 373;
 
 }  // namespace
 
-TFormKonec::TFormKonec(QWidget* owner) : QDialog(owner) {
-  FormKonec = this;
+TFormKonec::TFormKonec(QWidget* owner, const THodnoceni& hodnoceni) : QDialog(owner) {
   VytvorOvladace();
-  FormCreate();
+  Zobraz(hodnoceni);
+  BitBtnKOpakovat->setFocus();
 }
 
-TFormKonec::~TFormKonec() {
-  if (FormKonec == this) FormKonec = nullptr;
-}
 
 void TFormKonec::reject() { done(mrCancel); }
 
@@ -194,11 +186,6 @@ void TFormKonec::VytvorOvladace() {
   setFixedSize(qMax(SirkaKlienta, potreba.width()), qMax(VyskaKlienta, potreba.height()));
 }
 
-void TFormKonec::FormCreate() {
-  Zobraz(Ohodnot(TypingStats, AktLekce.CisloAkt, AktLekce.AktSoubor, AktLekce.UhozuVLekci, NejviceChyb(ChybyTextu)));
-  BitBtnKOpakovat->setFocus();
-}
-
 void TFormKonec::Zobraz(const THodnoceni& h) {
   setWindowTitle(h.Titulek);
   BitBtnKDalsi->setText(h.TextKDalsi);
@@ -206,7 +193,7 @@ void TFormKonec::Zobraz(const THodnoceni& h) {
 
   const QPalette zaklad = palette();
   auto vypln = [&zaklad](QLineEdit* e, const QString& text, bool zvyraznit) {
-    e->setPalette(ZvyraznenePole(e->palette(), zaklad, zvyraznit));
+    e->setPalette(HighlightedFieldPalette(e->palette(), zaklad, zvyraznit));
     e->setText(text);
     e->setCursorPosition(0);
   };

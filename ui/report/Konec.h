@@ -17,8 +17,8 @@ class QTextEdit;
 class TFormKonec : public QDialog {
   Q_OBJECT
  public:
-  explicit TFormKonec(QWidget* owner);
-  ~TFormKonec() override;
+  // Shows the grading of a finished text.
+  TFormKonec(QWidget* owner, const THodnoceni& hodnoceni);
 
   // Results of the dialog.
   static constexpr int mrCancel = static_cast<int>(OdpovedKonce::Zavreno);
@@ -50,9 +50,6 @@ class TFormKonec : public QDialog {
   QPushButton* BitBtnKOpakovat = nullptr;
   QPushButton* BitBtn3 = nullptr;
 
-  // Grades the finished text from TypingStats and AktLekce and fills the
-  // controls; runs once from the constructor.
-  void FormCreate();
   // Shows a grading result in the controls.
   void Zobraz(const THodnoceni& h);
 
@@ -63,5 +60,3 @@ class TFormKonec : public QDialog {
   void VytvorOvladace();
 };
 
-// The report while it exists.
-extern TFormKonec* FormKonec;

@@ -1,0 +1,40 @@
+#include "ui/app/FramePlacer.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+FramePlacer::FramePlacer(QWidget* window, QPoint framePosition, std::function<void(QMargins)> framed)
+    : QObject(window), window_(window), position_(framePosition), framed_(std::move(framed)) {
+  window->installEventFilter(this);
+}
+
+bool FramePlacer::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Paint:
+    case QEvent::WindowActivate: break;
+    default: return false;
+  }
+  QWindow* native = window_->windowHandle();
+  if (++attempts_ > 200) {  // a window without a frame, or one the window system keeps elsewhere
+    deleteLater();
+    return false;
+  }
+  if (!window_->isVisible() || !native || native->frameMargins().isNull()) return false;
+  if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
+  // The client area goes where the frame leaves it: the widget's own idea
+  // of its frame may date from before the window was framed.
+  const QMargins frame = native->frameMargins();
+  framed_(frame);
+  const QPoint client = position_ + QPoint(frame.left(), frame.top());
+  if (window_->geometry().topLeft() == client) {
+    window_->removeEventFilter(this);
+    deleteLater();
+  } else if (!moved_) {
+    moved_ = true;
+    window_->setGeometry(QRect(client, window_->size()));
+  }
+  return false;
+}
