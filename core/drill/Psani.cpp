@@ -125,6 +125,8 @@ Odezva Psani::Pokracuj() {
 
 Odezva Psani::ZastavNeboPokracuj() { return Stop() ? Pokracuj() : Zastav(); }
 
+Odezva Psani::OknoOpusteno() { return volby_.AutoStop ? Zastav() : Odezva{}; }
+
 Odezva Psani::Tik() {
   Odezva o;
   if (tick::Since(stats_.TickPosledni, Ted()) > 1000) {

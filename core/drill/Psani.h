@@ -121,6 +121,8 @@ class Psani {
   Odezva Pokracuj();
   Odezva ZastavNeboPokracuj();
   Odezva Tik();
+  // The learner went to another window: typing stops if the options say so.
+  Odezva OknoOpusteno();
 
   // Presents the text the store holds, stopped, from its next line, with
   // the statistics as they are.

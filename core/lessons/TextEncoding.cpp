@@ -120,129 +120,129 @@ constexpr unsigned char kTrojtecka = 0x85;
 // after one character, which bounds the work of composing (the stream-safe
 // limit of Unicode) whatever the text holds.
 //
-// The bytes go into `vystup` from its start, never past `hranice`: a UTF-8
+// The bytes go into `out` from its start, never past `limit`: a UTF-8
 // text is converted in its own buffer, since no character takes more bytes
 // in Windows-1250 than it took in UTF-8, and the reader moves the limit up
 // to what it has read.
-class Sestava {
+class Composer {
  public:
-  Sestava(Prevod& p, std::string& vystup) : p_(p), vystup_(vystup), hranice_(vystup.size()) {}
+  Composer(Prevod& p, std::string& out) : conversion_(p), out_(out), limit_(out.size()) {}
 
-  void Hranice(std::size_t h) { hranice_ = h; }
+  void SetLimit(std::size_t limit) { limit_ = limit; }
   // Cuts the output to what was written.
-  void Dokonci() {
-    Vypis();
-    vystup_.resize(zapsano_);
+  void Finish() {
+    Flush();
+    out_.resize(written_);
   }
 
-  void Znak(char32_t z) {
-    if (z >= 0x300 && pocet_ > 0 && QChar::combiningClass(z) != 0) {
-      if (pocet_ < kShluk)
-        shluk_[pocet_++] = z;
+  void Add(char32_t z) {
+    if (z >= 0x300 && count_ > 0 && QChar::combiningClass(z) != 0) {
+      if (count_ < kCluster)
+        cluster_[count_++] = z;
       else
-        p_.nahrazeno = true;
+        conversion_.nahrazeno = true;
       return;
     }
-    Vypis();
-    shluk_[0] = z;
-    pocet_ = 1;
+    Flush();
+    cluster_[0] = z;
+    count_ = 1;
   }
 
   // A run of ASCII characters; its last one may still take marks.
-  void Ascii(std::string_view beh) {
-    Vypis();
+  void AddAscii(std::string_view run) {
+    Flush();
     // The run is its own source: its bytes may be written over as they move.
-    const std::size_t n = std::min(beh.size() - 1, hranice_ + beh.size() - 1 - std::min(hranice_, zapsano_));
-    std::memmove(vystup_.data() + zapsano_, beh.data(), n);
-    zapsano_ += n;
-    shluk_[0] = static_cast<unsigned char>(beh.back());
-    pocet_ = 1;
+    const std::size_t n = std::min(run.size() - 1, limit_ + run.size() - 1 - std::min(limit_, written_));
+    std::memmove(out_.data() + written_, run.data(), n);
+    written_ += n;
+    cluster_[0] = static_cast<unsigned char>(run.back());
+    count_ = 1;
   }
 
   // Bytes that are not text in the file's encoding.
-  void Neplatny(bool kodovani) {
-    Vypis();
-    Zapis('?');
-    (kodovani ? p_.neplatne : p_.nahrazeno) = true;
+  void Invalid(bool encoding) {
+    Flush();
+    Put('?');
+    (encoding ? conversion_.neplatne : conversion_.nahrazeno) = true;
   }
 
  private:
-  static constexpr int kShluk = 31;
+  static constexpr int kCluster = 31;
 
-  void Zapis(char c) {
-    if (zapsano_ < hranice_) vystup_[zapsano_++] = c;
+  void Put(char c) {
+    if (written_ < limit_) out_[written_++] = c;
   }
 
-  void Vypis() {
-    if (pocet_ == 1 && shluk_[0] < 0x80) {
-      Zapis(static_cast<char>(shluk_[0]));
-    } else if (const auto b = pocet_ == 1 ? Mapuj(shluk_[0]) : std::nullopt) {
-      Bajt(*b);
-    } else if (pocet_ > 0) {
+  void Flush() {
+    if (count_ == 1 && cluster_[0] < 0x80) {
+      Put(static_cast<char>(cluster_[0]));
+    } else if (const auto b = count_ == 1 ? ToByte(cluster_[0]) : std::nullopt) {
+      PutByte(*b);
+    } else if (count_ > 0) {
       // Marks to compose, or a character that composition maps to another
       // one (the Kelvin sign is a K).
-      const QString slozeny = QString::fromUcs4(shluk_.data(), pocet_).normalized(QString::NormalizationForm_C);
-      for (char32_t z : slozeny.toUcs4()) {
-        if (const auto c = Mapuj(z)) {
-          Bajt(*c);
+      const QString composed = QString::fromUcs4(cluster_.data(), count_).normalized(QString::NormalizationForm_C);
+      for (char32_t z : composed.toUcs4()) {
+        if (const auto c = ToByte(z)) {
+          PutByte(*c);
         } else {
-          Zapis('?');
-          p_.nahrazeno = true;
+          Put('?');
+          conversion_.nahrazeno = true;
         }
       }
     }
-    pocet_ = 0;
+    count_ = 0;
   }
 
-  static std::optional<unsigned char> Mapuj(char32_t z) {
+  static std::optional<unsigned char> ToByte(char32_t z) {
     if (z < 0x80) return static_cast<unsigned char>(z);
     if (z == 0x202F) return 0xA0;  // the narrow no-break space has no byte of its own
     return BajtCp1250(z);
   }
 
-  void Bajt(unsigned char b) {
+  void PutByte(unsigned char b) {
     if (b == kTrojtecka) {
-      for (int i = 0; i < 3; ++i) Zapis('.');
-      p_.typografie = true;
+      for (int i = 0; i < 3; ++i) Put('.');
+      conversion_.typografie = true;
     } else if (kTypografie[b]) {
-      Zapis(kTypografie[b]);
-      p_.typografie = true;
+      Put(kTypografie[b]);
+      conversion_.typografie = true;
     } else {
-      Zapis(static_cast<char>(b));
+      Put(static_cast<char>(b));
     }
   }
 
-  Prevod& p_;
-  std::string& vystup_;
-  std::size_t hranice_;
-  std::size_t zapsano_ = 0;
-  std::array<char32_t, kShluk> shluk_{};
-  int pocet_ = 0;
+  Prevod& conversion_;
+  std::string& out_;
+  std::size_t limit_;
+  std::size_t written_ = 0;
+  std::array<char32_t, kCluster> cluster_{};
+  int count_ = 0;
 };
 
 Prevod ZUtf8(std::string obsah) {
   Prevod p;
   const std::string_view b = obsah;
-  Sestava sestava(p, obsah);
+  Composer composer(p, obsah);
   for (std::size_t i = b.starts_with(kBomUtf8) ? kBomUtf8.size() : 0; i < b.size();) {
-    sestava.Hranice(i);
+    composer.SetLimit(i);
     if (static_cast<unsigned char>(b[i]) < 0x80) {
       const std::size_t j = KonecAscii(b, i);
-      sestava.Ascii(b.substr(i, j - i));
+      composer.AddAscii(b.substr(i, j - i));
       i = j;
       continue;
     }
     char32_t znak;
     if (const std::size_t delka = Sekvence(b, i, znak)) {
-      sestava.Znak(znak);
+      composer.Add(znak);
       i += delka;
     } else {
-      sestava.Neplatny(true);
+      composer.Invalid(true);
       ++i;
     }
   }
-  sestava.Hranice(b.size());
-  sestava.Dokonci();
+  composer.SetLimit(b.size());
+  composer.Finish();
   p.bajty = std::move(obsah);
   return p;
 }
@@ -257,21 +257,21 @@ Prevod ZUtf16(std::string_view b) {
   Prevod p;
   // Each unit of two bytes takes one byte, the ellipsis three.
   p.bajty.resize(b.size() / 2 * 3 + 3);
-  Sestava sestava(p, p.bajty);
+  Composer composer(p, p.bajty);
   std::size_t i = 0;
   for (; i + 1 < b.size(); i += 2) {
     const char16_t u = jednotka(i);
     if (QChar::isHighSurrogate(u) && i + 3 < b.size() && QChar::isLowSurrogate(jednotka(i + 2))) {
-      sestava.Znak(QChar::surrogateToUcs4(u, jednotka(i + 2)));
+      composer.Add(QChar::surrogateToUcs4(u, jednotka(i + 2)));
       i += 2;
     } else if (QChar::isSurrogate(u)) {
-      sestava.Neplatny(false);
+      composer.Invalid(false);
     } else {
-      sestava.Znak(u);
+      composer.Add(u);
     }
   }
-  if (i < b.size()) sestava.Neplatny(false);  // half a character at the end
-  sestava.Dokonci();
+  if (i < b.size()) composer.Invalid(false);  // half a character at the end
+  composer.Finish();
   return p;
 }
 

@@ -282,6 +282,17 @@ TEST_F(PsaniTest, StopBlinksAndContinueStartsTheNextIntervalNow) {
   EXPECT_EQ(psani.ZastavNeboPokracuj().stav, QStringLiteral("* PSANÍ"));
 }
 
+TEST_F(PsaniTest, LeavingTheWindowStopsTypingWhenTheOptionSaysSo) {
+  Text({"abc"});
+  for (bool autoStop : {false, true}) {
+    volby.AutoStop = autoStop;
+    psani.Pokracuj();
+    const Odezva o = psani.OknoOpusteno();
+    EXPECT_EQ(psani.Stop(), autoStop);
+    EXPECT_EQ(o.stav.has_value(), autoStop);
+  }
+}
+
 TEST_F(PsaniTest, ContinueWithNothingToTypeAsksForALesson) {
   lekce.Vymaz();
   const Odezva o = psani.Pokracuj();

@@ -89,7 +89,9 @@ TEST_F(CommandsTest, TheCommandTableKeepsItsRules) {
       if (a->isSeparator()) continue;
       inMenus << a;
       const QChar letter = Accelerator(a->text());
-      if (!letter.isNull()) EXPECT_TRUE(letters.insert(letter).second) << a->text().toStdString();
+      if (!letter.isNull()) {
+        EXPECT_TRUE(letters.insert(letter).second) << a->text().toStdString();
+      }
     }
   }
   std::set<QString> keys;
@@ -99,8 +101,12 @@ TEST_F(CommandsTest, TheCommandTableKeepsItsRules) {
     EXPECT_TRUE(inMenus.contains(a));
     EXPECT_FALSE(a->toolTip().trimmed().isEmpty());
     // The Help menu's items have no status-bar text of their own yet.
-    if (!help || !help->actions().contains(a)) EXPECT_FALSE(a->statusTip().trimmed().isEmpty());
-    if (!a->shortcut().isEmpty()) EXPECT_TRUE(keys.insert(a->shortcut().toString()).second);
+    if (!help || !help->actions().contains(a)) {
+      EXPECT_FALSE(a->statusTip().trimmed().isEmpty());
+    }
+    if (!a->shortcut().isEmpty()) {
+      EXPECT_TRUE(keys.insert(a->shortcut().toString()).second);
+    }
   }
   for (QAction* a : Find<QMenu>("PopupMenu1")->actions()) EXPECT_TRUE(inMenus.contains(a)) << a->text().toStdString();
   // The two big buttons present their commands.

@@ -151,9 +151,7 @@ void TFormHOknoPM::ActionPauseExecute() { Ukaz(drill_.Zastav()); }
 void TFormHOknoPM::ActionContinueExecute() { Ukaz(drill_.Pokracuj()); }
 void TFormHOknoPM::ActionMenuPauseContinueExecute() { Ukaz(drill_.ZastavNeboPokracuj()); }
 
-void TFormHOknoPM::PriDeaktivaci() {
-  if (OptionsRec.AutoStop) actionPause_->trigger();
-}
+void TFormHOknoPM::PriDeaktivaci() { Ukaz(drill_.OknoOpusteno()); }
 
 TFormHOknoPM::ModalPause::ModalPause(TFormHOknoPM& w) : w_(w), resume_(!w.drill_.Stop()) {
   w_.actionPause_->trigger();

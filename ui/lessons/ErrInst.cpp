@@ -244,10 +244,10 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
   const int vyskaTlacitka = std::max(NavrhZavrit.height(), tlacitko.height());
   const int dy = (vyskaStahnout - NavrhStahnout.height()) + (vyskaOdkazu - NavrhOdkaz.height()) +
                  (vyskaTlacitka - NavrhZavrit.height());
-  NavrhKlienta = QSize(SirkaKlienta + dx, VyskaKlienta + dy);
+  designClient_ = QSize(SirkaKlienta + dx, VyskaKlienta + dy);
 
   const QRect zavrit(NavrhZavrit.left() + dx / 2 - (sirkaTlacitka - NavrhZavrit.width()) / 2,
-                     NavrhKlienta.height() - MezeraZavritSpodek - vyskaTlacitka, sirkaTlacitka, vyskaTlacitka);
+                     designClient_.height() - MezeraZavritSpodek - vyskaTlacitka, sirkaTlacitka, vyskaTlacitka);
   const QRect odkaz(std::max(NavrhStahnout.left(), NavrhOdkaz.left() + dx / 2 - (sirkaOdkazu - NavrhOdkaz.width()) / 2),
                     zavrit.top() - MezeraOdkazZavrit - vyskaOdkazu, sirkaOdkazu, vyskaOdkazu);
   const QRect stahnout(NavrhStahnout.left(), odkaz.top() - MezeraStahnoutOdkaz - vyskaStahnout, sirkaStahnout,
@@ -255,24 +255,24 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
   const QRect memo(NavrhMemo.left(), NavrhMemo.top(), NavrhMemo.width() + dx, NavrhMemo.height() + dy);
 
   //        control             design place  right  bottom top
-  Kotvy = {{ImageReport, NavrhReport, false, false, true},
+  anchors_ = {{ImageReport, NavrhReport, false, false, true},
            {ImageChyba, NavrhChyba, false, false, true},
            {LabelZolinHTTPLink, odkaz, false, true, false},
            {LabelStahnoutVerzi, stahnout, false, true, false},
            {MemoChyba, memo, true, true, true},
            {BitBtnZavritOkno, zavrit, false, true, false}};
 
-  setMinimumSize(std::max(NavrhKlienta.width(), MinSirkaOkna - 2 * RamOkna),
-                 NavrhKlienta.height() - (VyskaKlienta - (MinVyskaOkna - 2 * RamOkna - TitulekOkna)));
-  resize(NavrhKlienta);
-  Rozmisti();
+  setMinimumSize(std::max(designClient_.width(), MinSirkaOkna - 2 * RamOkna),
+                 designClient_.height() - (VyskaKlienta - (MinVyskaOkna - 2 * RamOkna - TitulekOkna)));
+  resize(designClient_);
+  Arrange();
   BitBtnZavritOkno->setFocus();
 }
 
 
-TFormErr::TKotva& TFormErr::KotvaPro(const QWidget* w) {
-  const auto it = std::find_if(Kotvy.begin(), Kotvy.end(), [w](const TKotva& k) { return k.Ovladac == w; });
-  if (it == Kotvy.end()) throw std::logic_error("TFormErr: a control without its design place");
+TFormErr::Anchor& TFormErr::AnchorOf(const QWidget* w) {
+  const auto it = std::find_if(anchors_.begin(), anchors_.end(), [w](const Anchor& k) { return k.control == w; });
+  if (it == anchors_.end()) throw std::logic_error("TFormErr: a control without its design place");
   return *it;
 }
 
@@ -287,18 +287,18 @@ void TFormErr::NastavText(const QString& text) {
 void TFormErr::FormShow() {
   // The text area reaches down to the download sentence, or in information
   // mode, where the sentence and the link are hidden, down to the button.
-  const TKotva& stahnout = KotvaPro(LabelStahnoutVerzi);
-  const TKotva& zavrit = KotvaPro(BitBtnZavritOkno);
-  TKotva& memo = KotvaPro(MemoChyba);
-  const int spodek = JeChyba ? stahnout.Navrh.top() : zavrit.Navrh.top();
-  memo.Navrh.setHeight(spodek - memo.Navrh.top() - stahnout.Navrh.height());
+  const Anchor& stahnout = AnchorOf(LabelStahnoutVerzi);
+  const Anchor& zavrit = AnchorOf(BitBtnZavritOkno);
+  Anchor& memo = AnchorOf(MemoChyba);
+  const int spodek = JeChyba ? stahnout.design.top() : zavrit.design.top();
+  memo.design.setHeight(spodek - memo.design.top() - stahnout.design.height());
 
   LabelStahnoutVerzi->setVisible(JeChyba);
   LabelZolinHTTPLink->setVisible(JeChyba);
   ImageChyba->setVisible(JeChyba);
   ImageReport->setVisible(!JeChyba);
   setWindowTitle(JeChyba ? QStringLiteral("Nalezena chyba") : QStringLiteral("Informace"));
-  Rozmisti();
+  Arrange();
 }
 
 void TFormErr::LabelZolinHTTPLinkClick() {
@@ -314,7 +314,7 @@ void TFormErr::showEvent(QShowEvent* event) {
 
 void TFormErr::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  Rozmisti();
+  Arrange();
 }
 
 bool TFormErr::eventFilter(QObject* watched, QEvent* event) {
@@ -328,17 +328,17 @@ bool TFormErr::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TFormErr::Rozmisti() {
-  if (Kotvy.empty()) return;
-  const int dw = width() - NavrhKlienta.width();
-  const int dh = height() - NavrhKlienta.height();
-  for (const TKotva& k : Kotvy) {
-    QRect r = k.Navrh;
-    if (k.Vpravo) r.setWidth(r.width() + dw);
-    if (k.Dole && k.Nahore)
+void TFormErr::Arrange() {
+  if (anchors_.empty()) return;
+  const int dw = width() - designClient_.width();
+  const int dh = height() - designClient_.height();
+  for (const Anchor& k : anchors_) {
+    QRect r = k.design;
+    if (k.right) r.setWidth(r.width() + dw);
+    if (k.bottom && k.top)
       r.setHeight(r.height() + dh);
-    else if (k.Dole)
+    else if (k.bottom)
       r.translate(0, dh);
-    k.Ovladac->setGeometry(r);
+    k.control->setGeometry(r);
   }
 }

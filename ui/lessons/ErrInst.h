@@ -61,18 +61,18 @@ class TFormErr : public QDialog {
  private:
   // A control's place at the design size of the window and the edges besides
   // left and top that it keeps its distance to.
-  struct TKotva {
-    QWidget* Ovladac;
-    QRect Navrh;
-    bool Vpravo;
-    bool Dole;
-    bool Nahore;
+  struct Anchor {
+    QWidget* control;
+    QRect design;
+    bool right;
+    bool bottom;
+    bool top;
   };
-  std::vector<TKotva> Kotvy;
-  QSize NavrhKlienta;
+  std::vector<Anchor> anchors_;
+  QSize designClient_;
 
-  TKotva& KotvaPro(const QWidget* w);
-  void Rozmisti();
+  Anchor& AnchorOf(const QWidget* w);
+  void Arrange();
 };
 
 
