@@ -87,14 +87,14 @@ case_ok() {
     shift 4
     reset
     fixture "$name" "$first" "$last" "$@"
-    expect_ok "$desc" --only "$name"
+    expect_ok "$desc" --write --only "$name"
 }
 case_fault() {
     local desc=$1 regex=$2 name=$3 first=$4 last=$5
     shift 5
     reset
     fixture "$name" "$first" "$last" "$@"
-    expect_fault "$desc" "$regex" --only "$name"
+    expect_fault "$desc" "$regex" --write --only "$name"
     [[ -e $T/data/$name.DAT ]] && fail "$desc: $name.DAT written despite the fault"
 }
 
@@ -184,7 +184,7 @@ expect_fault "CR LF source" "CR in the source" --only ZEKOCA
 # ------------------------------------------------ output and --check
 reset
 fixture ZEKOCA 1 11 "03=Lekce tři|sůl jak sad|jjjů kkk"
-expect_ok "generate" --only ZEKOCA
+expect_ok "generate" --write --only ZEKOCA
 dat=$T/data/ZEKOCA.DAT
 # "ů" is F9 in Windows-1250, "ř" F8; every line ends in CR LF.
 hex=$(od -An -v -tx1 "$dat" | tr -d '\n')
@@ -197,13 +197,28 @@ out=$(gen --only ZEKOCA --check --stats) || fail "check of a generated file: $ou
 grep -q "lesson 03:   2 lines    21 keystrokes" <<<"$out" || fail "stats of lesson 3: $out"
 grep -q "lessons 1-11: 22 lines, 261 keystrokes" <<<"$out" || fail "stats of the group: $out"
 
+# Statistics and a plain check of the sources only read: neither the
+# generated file nor a missing one is touched.
+cp "$dat" "$T/generated.DAT"
+printf 'stale\r\n' > "$T/data/ZEKOCA.DAT"
+for mode in --stats ""; do
+    out=$(gen --only ZEKOCA $mode) || fail "run ${mode:-without a mode}: $out"
+    grep -q stale "$T/data/ZEKOCA.DAT" || fail "run ${mode:-without a mode} rewrote ZEKOCA.DAT"
+done
+rm "$T/data/ZEKOCA.DAT"
+out=$(gen --only ZEKOCA --stats) || fail "--stats without data: $out"
+[[ -e $T/data/ZEKOCA.DAT ]] && fail "--stats wrote ZEKOCA.DAT"
+out=$(gen --only ZEKOCA --check --write)
+[[ $? -eq 2 ]] || fail "--check with --write accepted: $out"
+cp "$T/generated.DAT" "$dat"
+
 printf 'jjj\r\n' >> "$dat"
 expect_fault "DAT edited by hand" "ZEKOCA.DAT:.*differs from what" --only ZEKOCA --check
 rm "$dat"
 expect_fault "DAT missing" "ZEKOCA.DAT: missing" --only ZEKOCA --check
 
 # A line the program would read as two pieces.
-expect_ok "regenerate" --only ZEKOCA
+expect_ok "regenerate" --write --only ZEKOCA
 printf '$LEKCE:01\r\nH\r\n%0300d\r\n\r\n' 0 > "$T/data/ZEKOCA.DAT"
 expect_fault "line over 254 bytes" "more than 254 bytes" --only ZEKOCA --check
 
@@ -224,11 +239,11 @@ expect_fault "heading of 255 bytes" "more than 254 bytes" --only ZEKOCA
 # The whole course: all four files, and no stale allow-list entries.
 reset
 all_fixtures
-expect_fault "unused allow-list entry" "'jjje' is used in no lesson"
+expect_fault "unused allow-list entry" "'jjje' is used in no lesson" --write
 [[ -e $T/data/ZEKOCA.DAT ]] || fail "a stale allow-list entry kept the files from being written"
 ALLOW="jjj kkk" reset
 all_fixtures
-expect_ok "generate all, lean allow-list"
+expect_ok "generate all, lean allow-list" --write
 expect_ok "check all" --check
 rm "$T/data/ZEKOCC.DAT"
 expect_fault "one file missing" "ZEKOCC.DAT: missing" --check
