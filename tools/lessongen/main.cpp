@@ -28,11 +28,13 @@
 #include <string>
 #include <vector>
 
+#include "Capitals.h"
 #include "Course.h"
 #include "LessonImage.h"
 #include "Practice.h"
 #include "Spelling.h"
 #include "Text.h"
+#include "Variety.h"
 
 namespace fs = std::filesystem;
 using namespace lessongen;
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
     }
     if (w.read) {
       checkHeadings(w.where, w.lessons, report);
+      checkShifts(file, w.where, w.lessons, report);
       if (practice) checkPractice(file, w.where, w.lessons, report);
     }
     w.ok = report.errors == before;
@@ -148,13 +151,23 @@ int main(int argc, char** argv) {
   }
 
   // Unused allow-list entries can only be told when every file was read.
+  // atFault gathers the files whose fault shows only across files.
   const bool wholeCourse = only.empty() && std::all_of(work.begin(), work.end(), [](const Work& w) { return w.read; });
-  const auto misspelt = checkSpelling(words, *allow, allowPath.string(), wholeCourse, report);
-  if (!misspelt) return 2;
+  auto atFault = checkSpelling(words, *allow, allowPath.string(), wholeCourse, report);
+  if (!atFault) return 2;
+
+  // What spans files counts over those read: with --only, that file alone.
+  std::vector<FileLessons> read;
+  for (const Work& w : work)
+    if (w.read) read.push_back({w.file, w.where, &w.lessons});
+  atFault->merge(checkRepeatedLines(read, report));
+  const auto lemmas = lemmasOf(words);
+  if (!lemmas) return 2;
+  atFault->merge(checkSparingWords(read, words, *allow, *lemmas, report));
 
   if (write) {
     for (const Work& w : work) {
-      if (!w.ok || misspelt->count(w.where)) {
+      if (!w.ok || atFault->count(w.where)) {
         std::cerr << "lessongen: " << w.dat.string() << " not written\n";
         continue;
       }
