@@ -15,25 +15,24 @@ namespace {
 constexpr std::size_t kMaxHeading = 80;  // what the task field shows at the default font
 
 // Review lessons and the first lesson whose keys they review; the review
-// covers the lowercase keys and punctuation taught from there on.
+// covers the lowercase keys and punctuation taught from there on, and when
+// its heading promises capitals, every capital taught before it too.
 struct Review {
   int lesson;
   int from;
+  bool capitals = false;
 };
 
 constexpr Review kReviews[] = {
-    {7, 1}, {10, 1}, {14, 1}, {15, 12}, {18, 1}, {22, 12}, {25, 1}, {30, 28}, {33, 1}, {37, 28}, {38, 1},
+    {7, 1}, {10, 1}, {14, 1}, {15, 12}, {18, 1}, {22, 12}, {25, 1}, {30, 28}, {33, 1, true}, {37, 28}, {38, 1, true},
 };
 
 constexpr int kNewKeyPractice = 20;
-constexpr int kCapitalPractice = 3;
-constexpr int kAccentedCapitalPractice = 5;
+constexpr int kCapitalPractice = 5;
 constexpr int kReviewPractice = 6;
+constexpr int kReviewCapitalPractice = 3;
 
-int practiceNeeded(char32_t key) {
-  if (!isCapital(key)) return kNewKeyPractice;
-  return key < 0x80 ? kCapitalPractice : kAccentedCapitalPractice;
-}
+int practiceNeeded(char32_t key) { return isCapital(key) ? kCapitalPractice : kNewKeyPractice; }
 
 std::set<char32_t> reviewedKeys(const Review& review, Layout layout) {
   std::set<char32_t> keys;
@@ -41,6 +40,14 @@ std::set<char32_t> reviewedKeys(const Review& review, Layout layout) {
     for (char32_t c : newKeys(n, layout))
       if (!isCapital(c)) keys.insert(c);
   return keys;
+}
+
+std::set<char32_t> reviewedCapitals(const Review& review, Layout layout) {
+  std::set<char32_t> capitals;
+  if (review.capitals)
+    for (char32_t c : allowedFor(review.lesson - 1, layout))
+      if (isCapital(c)) capitals.insert(c);
+  return capitals;
 }
 
 std::map<char32_t, int> keyCounts(const Lesson& lesson) {
@@ -80,8 +87,10 @@ void checkPractice(const LessonFile& file, const std::string& where, const std::
                                              std::to_string(have) + " times, at least " + std::to_string(needed));
     };
     for (char32_t key : newKeys(l.number, file.layout)) demand(key, practiceNeeded(key), "new key");
-    if (const Review* r = reviewOf(l.number))
+    if (const Review* r = reviewOf(l.number)) {
       for (char32_t key : reviewedKeys(*r, file.layout)) demand(key, kReviewPractice, "reviewed key");
+      for (char32_t key : reviewedCapitals(*r, file.layout)) demand(key, kReviewCapitalPractice, "reviewed capital");
+    }
   }
 }
 
@@ -114,7 +123,8 @@ void printKeyCounts(const LessonFile& file, const std::vector<Lesson>& lessons) 
   for (const Lesson* l : sorted) {
     const auto counts = keyCounts(*l);
     const Review* r = reviewOf(l->number);
-    const auto keys = r ? reviewedKeys(*r, file.layout) : newKeys(l->number, file.layout);
+    auto keys = r ? reviewedKeys(*r, file.layout) : newKeys(l->number, file.layout);
+    if (r) keys.merge(reviewedCapitals(*r, file.layout));
     std::string line = "  lesson " + two(l->number) + (r ? " review:" : " new:");
     for (char32_t key : keys) {
       const auto it = counts.find(key);

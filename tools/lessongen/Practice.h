@@ -11,7 +11,8 @@ namespace lessongen {
 void checkHeadings(const std::string& where, const std::vector<Lesson>& lessons, Report& report);
 
 // Every new key is practised enough in its lesson, and every review
-// lesson gives each key it reviews a fair share.
+// lesson gives each key it reviews a fair share, and each capital when it
+// promises capitals.
 void checkPractice(const LessonFile& file, const std::string& where, const std::vector<Lesson>& lessons,
                    Report& report);
 

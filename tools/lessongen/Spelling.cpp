@@ -16,9 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The words hunspell lists as unknown in the file at `inputPath`, or nothing
-// when it cannot run. No shell stands between: the path is only opened.
-std::optional<std::string> runHunspell(const std::string& inputPath) {
+// What hunspell says about the words in the file at `inputPath` (`mode` -l:
+// the unknown ones; -s: each with its stems), or nothing when it cannot
+// run. No shell stands between: the path is only opened.
+std::optional<std::string> runHunspell(const std::string& inputPath, const char* mode) {
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
   const pid_t pid = fork();
@@ -30,7 +31,7 @@ std::optional<std::string> runHunspell(const std::string& inputPath) {
   if (pid == 0) {
     const int in = open(inputPath.c_str(), O_RDONLY);
     if (in < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out[1], STDOUT_FILENO) < 0) _exit(127);
-    execlp("hunspell", "hunspell", "-i", "utf-8", "-d", "cs_CZ", "-l", static_cast<char*>(nullptr));
+    execlp("hunspell", "hunspell", "-i", "utf-8", "-d", "cs_CZ", mode, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -53,8 +54,8 @@ std::optional<std::string> runHunspell(const std::string& inputPath) {
   return listed;
 }
 
-// Runs the Czech dictionary over the words and returns those it rejects.
-std::optional<std::set<std::string>> rejectedByDictionary(const std::set<std::string>& words) {
+// Runs the Czech dictionary in `mode` over the words, one a line.
+std::optional<std::string> askDictionary(const std::set<std::string>& words, const char* mode) {
   std::string tmpl = (fs::temp_directory_path() / "lessongen-XXXXXX").string();
   const int fd = mkstemp(tmpl.data());
   if (fd < 0) {
@@ -65,21 +66,31 @@ std::optional<std::set<std::string>> rejectedByDictionary(const std::set<std::st
   for (const std::string& w : words) input += w + "\n";
   const bool written = write(fd, input.data(), input.size()) == static_cast<ssize_t>(input.size());
   close(fd);
-  std::optional<std::set<std::string>> rejected;
-  if (written) {
-    if (const auto listed = runHunspell(tmpl)) {
-      std::set<std::string> out;
-      std::istringstream lines(*listed);
-      for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) out.insert(line);
-      rejected = std::move(out);
-    }
-  }
+  std::optional<std::string> answer;
+  if (written) answer = runHunspell(tmpl, mode);
   fs::remove(tmpl);
-  if (!rejected)
+  if (!answer)
     std::cerr << "lessongen: the spelling check needs 'hunspell -d cs_CZ' "
                  "(Debian packages hunspell and hunspell-cs)\n";
-  return rejected;
+  return answer;
+}
+
+// The words the Czech dictionary rejects.
+std::optional<std::set<std::string>> rejectedByDictionary(const std::set<std::string>& words) {
+  const auto listed = askDictionary(words, "-l");
+  if (!listed) return std::nullopt;
+  std::set<std::string> out;
+  std::istringstream lines(*listed);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) out.insert(line);
+  return out;
+}
+
+std::string lowercase(const std::string& utf8) {
+  auto text = decodeUtf8(utf8).value_or(std::u32string{});
+  for (char32_t& c : text)
+    if (auto q = kUpper.find(c); q != std::u32string_view::npos) c = kLower[q];
+  return encodeUtf8(text);
 }
 
 }  // namespace
@@ -95,6 +106,8 @@ void collectWords(const std::string& where, const std::vector<Lesson>& lessons, 
         auto& u = words.uses[key];
         if (u.empty() || u.back().lineNo != line.lineNo || u.back().file != where)
           u.push_back({where, line.lineNo, lesson.number});
+        else
+          ++u.back().times;
         word.clear();
         lower.clear();
       };
@@ -171,6 +184,40 @@ std::optional<std::set<std::string>> checkSpelling(const Words& words, const All
       report.fail(where, "'" + entry + "' is used in no lesson");
   }
   return badFiles;
+}
+
+std::optional<std::map<std::string, std::string>> lemmasOf(const Words& words) {
+  std::set<std::string> query;
+  for (const auto& [lower, forms] : words.forms) {
+    query.insert(lower);
+    query.insert(forms.begin(), forms.end());
+  }
+  const auto answer = askDictionary(query, "-s");
+  if (!answer) return std::nullopt;
+  // "word stem" for every stem, "word" alone for an unknown word; the first
+  // stem stands for the word.
+  std::map<std::string, std::string> stem;
+  std::istringstream lines(*answer);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string word, first;
+    if (fields >> word >> first) stem.emplace(word, lowercase(first));
+  }
+  std::map<std::string, std::string> lemmas;
+  for (const auto& [lower, forms] : words.forms) {
+    std::string lemma = lower;
+    if (const auto it = stem.find(lower); it != stem.end()) {
+      lemma = it->second;
+    } else {
+      for (const std::string& f : forms)
+        if (const auto fit = stem.find(f); fit != stem.end()) {
+          lemma = fit->second;
+          break;
+        }
+    }
+    lemmas.emplace(lower, lemma);
+  }
+  return lemmas;
 }
 
 }  // namespace lessongen

@@ -16,6 +16,7 @@ struct WordUse {
   std::string file;
   int lineNo;
   int lesson;
+  int times = 1;  // in that line
 };
 
 struct Words {
@@ -31,6 +32,11 @@ struct AllowList {
 };
 
 std::optional<AllowList> readAllowList(const std::filesystem::path& path, Report& report);
+
+// The dictionary's base form of every word, lowercased, keyed by the word
+// lowercased; a word it does not know stands for itself. Nullopt when the
+// dictionary cannot be run.
+std::optional<std::map<std::string, std::string>> lemmasOf(const Words& words);
 
 // Every word must pass the dictionary, lowercased or as written (names keep
 // their capital), unless the allow-list names it as a drill. Returns the

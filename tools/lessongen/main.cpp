@@ -1,18 +1,19 @@
 // lessongen: builds the four lesson data files from their UTF-8 sources and
 // checks that the lessons keep the rules of the course.
 //
-//   lessongen [--check] [--stats] [--no-practice] [--only NAME]... [--src DIR]
-//             [--data DIR] [--allow FILE]
+//   lessongen [--check | --write] [--stats] [--no-practice] [--only NAME]...
+//             [--src DIR] [--data DIR] [--allow FILE]
 //
-// Without --check every source DIR/NAME.txt (default tools/lessons) is
-// checked and, when it passes, written as Windows-1250 text with CR LF line
-// ends to DATA/NAME.DAT (default data). With --check the .DAT files in DATA
-// are read the way the program reads them and checked, and each must be
-// byte for byte what its source generates. --only limits the work to the
-// named files (ZEKOCA, ZEKOCBZ, ZEKOCBY, ZEKOCC); --stats prints the lines
-// and keystrokes of every lesson and lesson group and how often each lesson
-// types its new or reviewed keys. --no-practice leaves out the check that
-// new and reviewed keys come often enough, for small test sources.
+// Every source DIR/NAME.txt (default tools/lessons) is checked. Only with
+// --write is each source that passes written as Windows-1250 text with CR LF
+// line ends to DATA/NAME.DAT (default data); without it nothing is written.
+// With --check the .DAT files in DATA are read the way the program reads
+// them and checked, and each must be byte for byte what its source
+// generates. --only limits the work to the named files (ZEKOCA, ZEKOCBZ,
+// ZEKOCBY, ZEKOCC); --stats prints the lines and keystrokes of every lesson
+// and lesson group and how often each lesson types its new or reviewed keys.
+// --no-practice leaves out the check that new and reviewed keys come often
+// enough, for small test sources.
 //
 // Exit status: 0 all good, 1 a check failed, 2 wrong use or a file that
 // cannot be read or written.
@@ -27,11 +28,13 @@
 #include <string>
 #include <vector>
 
+#include "Capitals.h"
 #include "Course.h"
 #include "LessonImage.h"
 #include "Practice.h"
 #include "Spelling.h"
 #include "Text.h"
+#include "Variety.h"
 
 namespace fs = std::filesystem;
 using namespace lessongen;
@@ -40,8 +43,8 @@ namespace {
 
 int usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "lessongen: " << problem << "\n";
-  std::cerr << "usage: lessongen [--check] [--stats] [--no-practice] [--only NAME]... [--src DIR] [--data DIR]\n"
-               "                 [--allow FILE]\n"
+  std::cerr << "usage: lessongen [--check | --write] [--stats] [--no-practice] [--only NAME]... [--src DIR]\n"
+               "                 [--data DIR] [--allow FILE]\n"
                "  NAME is one of ZEKOCA ZEKOCBZ ZEKOCBY ZEKOCC\n";
   return 2;
 }
@@ -49,7 +52,7 @@ int usage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool checkOnly = false, stats = false, practice = true;
+  bool checkOnly = false, write = false, stats = false, practice = true;
   fs::path srcDir = "tools/lessons", dataDir = "data", allowPath;
   std::set<std::string> only;
   for (int a = 1; a < argc; ++a) {
@@ -60,6 +63,8 @@ int main(int argc, char** argv) {
     };
     if (arg == "--check")
       checkOnly = true;
+    else if (arg == "--write")
+      write = true;
     else if (arg == "--stats")
       stats = true;
     else if (arg == "--no-practice")
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
       return usage("unknown argument " + arg);
     }
   }
+  if (checkOnly && write) return usage("--check reads the data files, --write writes them; give one");
   if (allowPath.empty()) allowPath = srcDir / "allow.txt";
 
   Report report;
@@ -137,6 +143,7 @@ int main(int argc, char** argv) {
     }
     if (w.read) {
       checkHeadings(w.where, w.lessons, report);
+      checkShifts(file, w.where, w.lessons, report);
       if (practice) checkPractice(file, w.where, w.lessons, report);
     }
     w.ok = report.errors == before;
@@ -144,13 +151,23 @@ int main(int argc, char** argv) {
   }
 
   // Unused allow-list entries can only be told when every file was read.
+  // atFault gathers the files whose fault shows only across files.
   const bool wholeCourse = only.empty() && std::all_of(work.begin(), work.end(), [](const Work& w) { return w.read; });
-  const auto misspelt = checkSpelling(words, *allow, allowPath.string(), wholeCourse, report);
-  if (!misspelt) return 2;
+  auto atFault = checkSpelling(words, *allow, allowPath.string(), wholeCourse, report);
+  if (!atFault) return 2;
 
-  if (!checkOnly) {
+  // What spans files counts over those read: with --only, that file alone.
+  std::vector<FileLessons> read;
+  for (const Work& w : work)
+    if (w.read) read.push_back({w.file, w.where, &w.lessons});
+  atFault->merge(checkRepeatedLines(read, report));
+  const auto lemmas = lemmasOf(words);
+  if (!lemmas) return 2;
+  atFault->merge(checkSparingWords(read, words, *allow, *lemmas, report));
+
+  if (write) {
     for (const Work& w : work) {
-      if (!w.ok || misspelt->count(w.where)) {
+      if (!w.ok || atFault->count(w.where)) {
         std::cerr << "lessongen: " << w.dat.string() << " not written\n";
         continue;
       }
@@ -174,6 +191,7 @@ int main(int argc, char** argv) {
     std::cerr << "lessongen: " << report.errors << " problem(s)\n";
     return 1;
   }
-  if (checkOnly) std::cout << "lessongen: all checks passed\n";
+  std::cout << "lessongen: all checks passed" << (checkOnly || write ? "" : "; nothing written (--write writes)")
+            << "\n";
   return 0;
 }
