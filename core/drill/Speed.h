@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "settings/Options.h"
+#include "core/settings/Options.h"
 
 // Measuring the learner: keystroke intervals, writing time, speeds in
 // keystrokes per minute, the error frequency and the estimate of the time
