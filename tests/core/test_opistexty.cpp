@@ -102,4 +102,17 @@ TEST_F(OpisTexty, DamagedFileGivesNoTextAndTheReason) {
   }
 }
 
+// Enough for twenty minutes at 400 net keystrokes a minute, with one
+// keystroke for each line end.
+TEST(OpisTextyDodane, EightTextsOfAtLeast9000Keystrokes) {
+  const NacteniOpisu n = NactiOpisy(QStringLiteral(TASTOVKA_DATA_DIR "/") + QString::fromLatin1(SouborOpisu));
+  ASSERT_TRUE(n) << n.hlaseni->text.toStdString();
+  ASSERT_EQ(n.texty.size(), 8u);
+  for (const TextOpisu& t : n.texty) {
+    SCOPED_TRACE(t.nazev);
+    EXPECT_FALSE(t.nazev.empty());
+    EXPECT_GE(t.Uhozu(), 9000);
+  }
+}
+
 }  // namespace
