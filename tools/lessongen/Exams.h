@@ -15,9 +15,10 @@
 //
 // Without --check the sources are checked and, when they pass, written to
 // DATA/OPISY.DAT (default data) in the program's format: Windows-1250, CR
-// LF. With --check nothing is written: the sources are checked, the .DAT
-// must be byte for byte what they generate, and the program's own reader
-// must accept it.
+// LF. With --check nothing is written (but the dictionary's word list, a
+// temporary file that is removed): the sources are checked, the .DAT must
+// be byte for byte what they generate, and the program's own reader must
+// accept it.
 //
 // Exit status: 0 all good, 1 a check failed, 2 wrong use, a file that
 // cannot be read or written, or no dictionary.
