@@ -23,12 +23,12 @@ bool VeMeziChyb(const VysledekOpisu& v, int setin) {
 int64_t NejvyseChyb(const VysledekOpisu& v, int setin) { return int64_t{setin} * v.hrubeUhozy / 10000; }
 
 // A value in tenths (mist 1) or hundredths (mist 2) with a decimal comma.
-QString SCarkou(int64_t hodnota, int mist) {
+QString DecimalComma(int64_t hodnota, int mist) {
   const int64_t delitel = mist == 1 ? 10 : 100;
   return QStringLiteral("%1,%2").arg(hodnota / delitel).arg(hodnota % delitel, mist, 10, QLatin1Char('0'));
 }
 
-QString Procenta(int64_t setin) { return SCarkou(setin, 2) + QStringLiteral(" %"); }
+QString Percent(int64_t setin) { return DecimalComma(setin, 2) + QStringLiteral(" %"); }
 
 void SpoctiCisla(VysledekOpisu& v) {
   v.cisteUhozy = std::max<int64_t>(v.hrubeUhozy - PenalizaceChyby * v.chyby, 0);
@@ -42,9 +42,9 @@ void SpoctiCisla(VysledekOpisu& v) {
     v.presnostSetin = std::max<int64_t>(10000 - chybovostNahoru, 0);
   }
   v.doba = FormatDobaPsani(static_cast<int32_t>(v.milisekundy));
-  v.cistychZaMinutu = SCarkou(v.cistychZaMinutuDesetin, 1);
-  v.chybovost = Procenta(v.chybovostSetin);
-  v.presnost = Procenta(v.presnostSetin);
+  v.cistychZaMinutu = DecimalComma(v.cistychZaMinutuDesetin, 1);
+  v.chybovost = Percent(v.chybovostSetin);
+  v.presnost = Percent(v.presnostSetin);
 }
 
 // Nothing to grade: no keystroke, or no time to count the speed over.
@@ -62,7 +62,7 @@ QString TextRychlosti(const VysledekOpisu& v, int prah, const QString& pro) {
 // 0,159 % reads 0,15 %, which would seem to meet a limit it misses.
 QString TextChyb(const VysledekOpisu& v, int setin, const QString& pro) {
   const int64_t nejvyse = NejvyseChyb(v, setin);
-  const QString podil = Procenta(setin) + QStringLiteral(" hrubých úhozů");
+  const QString podil = Percent(setin) + QStringLiteral(" hrubých úhozů");
   if (nejvyse == 0)
     return QStringLiteral("počet chyb je %1, %2nesmí být žádná (%3 je méně než jedna chyba)")
         .arg(v.chyby)
@@ -98,7 +98,7 @@ QString RozhodnutiZnamky(const VysledekOpisu& v) {
   if (v.znamka == 1)
     return QStringLiteral("Splněny obě podmínky známky 1: aspoň %1 čistých úhozů za minutu a nejvýš %2 chyb.")
         .arg(MezeZnamek[0].rychlost)
-        .arg(Procenta(MezeZnamek[0].chybySetin));
+        .arg(Percent(MezeZnamek[0].chybySetin));
   const MezZnamky& lepsi = MezeZnamek[v.znamka - 2];
   return Nedostatky(v, lepsi.rychlost, lepsi.chybySetin, QStringLiteral("pro známku %1 ").arg(lepsi.znamka));
 }
@@ -125,7 +125,7 @@ void Posud(VysledekOpisu& v) {
   else if (v.splneno)
     v.rozhodnuti = QStringLiteral("Splněny obě podmínky: aspoň %1 čistých úhozů za minutu a přesnost aspoň %2.")
                        .arg(prah)
-                       .arg(Procenta(10000 - NejvyseChybSetin));
+                       .arg(Percent(10000 - NejvyseChybSetin));
   else
     v.rozhodnuti = Nedostatky(v, prah, NejvyseChybSetin, QString());
 }
