@@ -172,8 +172,8 @@ std::optional<std::set<std::string>> checkSpelling(const Words& words, const All
     if (std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return !rejected->count(f); })) continue;
     for (const WordUse& use : words.uses.at(lower)) {
       badFiles.insert(use.file);
-      report.fail(at(use.file, use.lineNo),
-                  "lesson " + two(use.lesson) + ": '" + *forms.begin() + "' is not in the Czech dictionary");
+      const std::string lesson = use.lesson ? "lesson " + two(use.lesson) + ": " : "";
+      report.fail(at(use.file, use.lineNo), lesson + "'" + *forms.begin() + "' is not in the Czech dictionary");
     }
   }
   for (const auto& [entry, lineNo] : allow.entries) {

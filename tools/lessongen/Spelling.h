@@ -15,7 +15,7 @@ namespace lessongen {
 struct WordUse {
   std::string file;
   int lineNo;
-  int lesson;
+  int lesson;     // 0 for a text that is not a lesson
   int times = 1;  // in that line
 };
 

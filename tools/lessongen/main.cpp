@@ -17,6 +17,9 @@
 //
 // Exit status: 0 all good, 1 a check failed, 2 wrong use or a file that
 // cannot be read or written.
+//
+// lessongen --exams ... builds and checks the copy-test texts instead; see
+// Exams.h.
 
 #include <algorithm>
 #include <filesystem>
@@ -30,6 +33,7 @@
 
 #include "Capitals.h"
 #include "Course.h"
+#include "Exams.h"
 #include "LessonImage.h"
 #include "Practice.h"
 #include "Spelling.h"
@@ -52,6 +56,7 @@ int usage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--exams") return runExams(argc, argv);
   bool checkOnly = false, write = false, stats = false, practice = true;
   fs::path srcDir = "tools/lessons", dataDir = "data", allowPath;
   std::set<std::string> only;
