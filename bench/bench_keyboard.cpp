@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <string>
 
-#include "ui/app/HOknoPM.h"
-#include "ui/keyboard/KeyboardGuide.h"
-#include "ui/keyboard/KeyboardWindow.h"
 #include "core/drill/TypingState.h"
 #include "core/lessons/Lekce.h"
 #include "core/platform/Cp1250.h"
 #include "core/settings/Options.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/keyboard/KeyboardGuide.h"
+#include "ui/keyboard/KeyboardWindow.h"
 
 namespace {
 

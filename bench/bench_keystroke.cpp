@@ -8,12 +8,12 @@
 #include <new>
 #include <string>
 
-#include "ui/app/HOknoPM.h"
 #include "core/drill/Speed.h"
 #include "core/drill/TypingState.h"
 #include "core/lessons/Lekce.h"
 #include "core/platform/Cp1250.h"
 #include "core/settings/Options.h"
+#include "ui/app/HOknoPM.h"
 
 // Every allocation of the process is counted, so that a benchmark can show
 // how many its loop made.

@@ -10,6 +10,9 @@
 #                             build-asan/fuzz-crashes/
 #   tools/dev.sh soak [KEYS]  the main-window soak with KEYS random keys
 #                             (default 1000000)
+#   tools/dev.sh lint         every source against .clang-format, the core
+#                             through clang-tidy (.clang-tidy), and the core
+#                             and the widgets through clazy's Qt checks
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +25,7 @@ packages=(g++ cmake make pkg-config
   hunspell hunspell-cs
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
-  clang-14 libclang-rt-14-dev)
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 clazy)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -84,9 +87,20 @@ case "$what" in
         "$work" tests/fuzz/corpus/"$target"
     done
     ;;
+  lint)
+    # A drift from the house format or a finding of clang-tidy fails.
+    git ls-files '*.cpp' '*.h' | xargs clang-format-14 --dry-run -Werror
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+    find core -name '*.cpp' -print0 | xargs -0 -P"$(nproc)" -n4 clang-tidy-14 -p build --quiet 2>&1 |
+      { grep -v ' warnings generated\.$' || true; }
+    # Qt's own pitfalls (detaching containers, connects, QString misuse).
+    find core ui -name '*.cpp' -print0 |
+      xargs -0 -P"$(nproc)" -n6 clazy-standalone -p build --checks=level0,level1 --extra-arg=-Werror
+    echo "lint: format, clang-tidy and clazy clean"
+    ;;
   soak)
     build_normal --target tastovka_soak
     QT_QPA_PLATFORM=offscreen exec ./build/tests/soak/tastovka_soak --keys="${2:-1000000}"
     ;;
-  *) echo "usage: $0 run|test|test-asan|fuzz [SECONDS]|soak [KEYS]" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|test-asan|fuzz [SECONDS]|soak [KEYS]|lint" >&2; exit 2 ;;
 esac

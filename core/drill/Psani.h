@@ -35,7 +35,7 @@ struct ZmenaBunek {
 struct PoleChyb {
   QString radek;
   QString celkem;
-  QString frekvence;         // per cent with one decimal
+  QString frekvence;            // per cent with one decimal
   bool zvyraznitRadek = false;  // the line's errors reach the repetition
 };
 

@@ -79,7 +79,8 @@ Odezva Psani::ZnovuOdZacatku() {
 }
 
 Odezva Psani::Procvicit(const QString& slozka) {
-  PripravaProcviceni p = PripravProcviceni(chybyTextu_, chybyPoslednihoTextu_, lekce_.Cislo, lekce_.QWERTZ, slozka, Ted());
+  PripravaProcviceni p =
+      PripravProcviceni(chybyTextu_, chybyPoslednihoTextu_, lekce_.Cislo, lekce_.QWERTZ, slozka, Ted());
   Odezva o;
   o.hlaseni = std::move(p.hlaseni);
   if (!p.soubor) return o;

@@ -38,7 +38,12 @@ void NulujRadek(TTypingStats& s);
 // before a lesson is loaded (Windows-1250 bytes).
 // "* Řádka se 68 znaky pro výběr fontu: áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ*",
 // spelled in bytes so that nothing runs for it before main().
-inline constexpr std::string_view VzorovyRadek = "* \xD8\xE1" "dka se 68 znaky pro v\xFD" "b\xECr fontu: \xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E*";
+inline constexpr std::string_view VzorovyRadek =
+    "* \xD8\xE1"
+    "dka se 68 znaky pro v\xFD"
+    "b\xECr fontu: "
+    "\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9"
+    "\xDD\x8E*";
 
 // The two line buffers and the carriage.
 struct RadekPsani {

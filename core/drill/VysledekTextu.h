@@ -17,9 +17,9 @@ struct VysledekTextu {
   int32_t uhozy = 0;    // every counted keystroke
   int32_t spravne = 0;  // correct keystrokes
   int32_t chyby = 0;
-  int32_t ms = 0;            // writing time
-  int32_t uhozuVTextu = 0;   // keystrokes the whole text holds
-  int32_t rychlostMin = 0;   // the four speeds of the last keystrokes, per minute
+  int32_t ms = 0;           // writing time
+  int32_t uhozuVTextu = 0;  // keystrokes the whole text holds
+  int32_t rychlostMin = 0;  // the four speeds of the last keystrokes, per minute
   int32_t rychlostPrumer = 0;
   int32_t rychlostMax = 0;
   int32_t rychlostAbsPrumer = 0;

@@ -37,7 +37,7 @@ std::vector<std::string> UniqueWords(const std::vector<std::string>& lines) {
 }  // namespace
 
 std::optional<TextProcviceni> SestavProcviceni(const std::vector<std::string>& lessonLines,
-                                          const std::vector<ChybneZnaky::Polozka>& weak, uint32_t seed) {
+                                               const std::vector<ChybneZnaky::Polozka>& weak, uint32_t seed) {
   const std::vector<std::string> words = UniqueWords(lessonLines);
   if (words.empty()) return std::nullopt;
 
@@ -131,8 +131,7 @@ PripravaProcviceni PripravProcviceni(const ChybneZnaky& rozepsany, const ChybneZ
     p.hlaseni = Hlaseni{Hlaseni::Druh::Info, QStringLiteral("Zatím nemáte žádné chyby, není co procvičovat.")};
     return p;
   }
-  const auto text =
-      SestavProcviceni(RadkyLekciDo(std::max(dosazenaLekce, 1), qwertz), p.zaklad.Nejcastejsi(256), seed);
+  const auto text = SestavProcviceni(RadkyLekciDo(std::max(dosazenaLekce, 1), qwertz), p.zaklad.Nejcastejsi(256), seed);
   if (!text) {
     p.hlaseni = Hlaseni{Hlaseni::Druh::Info, QStringLiteral("Znaky, ve kterých chybujete, se v probraných lekcích "
                                                             "nevyskytují. Procvičení nelze sestavit.")};

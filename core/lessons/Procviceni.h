@@ -27,7 +27,7 @@ constexpr int ZnakuProcviceni = 5;
 // ZnakuProcviceni of them that the lessons reached hold are practised. Nothing
 // when none of them occurs in the lessons reached.
 std::optional<TextProcviceni> SestavProcviceni(const std::vector<std::string>& lessonLines,
-                                          const std::vector<ChybneZnaky::Polozka>& weak, uint32_t seed);
+                                               const std::vector<ChybneZnaky::Polozka>& weak, uint32_t seed);
 
 // The text lines of built-in lessons 1 .. `reached` in the given keyboard
 // variant, read by the lesson reader.

@@ -17,6 +17,7 @@ struct Tables {
 
   Tables() {
     iconv_t cd = iconv_open("UTF-16LE", "CP1250");
+    // iconv's own failure value. NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: CP1250 is not available");
     for (int b = 0; b < 256; ++b) {
       char in = static_cast<char>(b);

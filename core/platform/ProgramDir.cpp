@@ -6,8 +6,12 @@
 #include <system_error>
 
 namespace {
-QString g_override;
+// Made on first use: nothing runs for it before main().
+QString& Override() {
+  static QString dir;
+  return dir;
 }
+}  // namespace
 
 QString ProgramPath() {
   std::error_code ec;
@@ -17,9 +21,9 @@ QString ProgramPath() {
 }
 
 QString ProgramDir() {
-  QString dir = g_override.isEmpty() ? QFileInfo(ProgramPath()).absolutePath() : g_override;
+  QString dir = Override().isEmpty() ? QFileInfo(ProgramPath()).absolutePath() : Override();
   if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
   return dir;
 }
 
-void SetProgramDirForTests(const QString& dir) { g_override = dir; }
+void SetProgramDirForTests(const QString& dir) { Override() = dir; }

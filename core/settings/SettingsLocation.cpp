@@ -8,14 +8,18 @@
 #include "core/platform/ProgramDir.h"
 
 namespace {
-QString g_testPath;
+// Made on first use: nothing runs for it before main().
+QString& TestPath() {
+  static QString path;
+  return path;
 }
+}  // namespace
 
 QString UmisteniNastaveni(const QString& programPath, const QString& configDir,
                           const std::function<bool(const QString& dir)>& zapisovatelna) {
   const QFileInfo program(programPath);
   const QString name = program.completeBaseName() + QStringLiteral(".ini");
-  const QString beside = program.absolutePath() + QLatin1Char('/') + name;
+  QString beside = program.absolutePath() + QLatin1Char('/') + name;
   if (QFileInfo::exists(beside) || zapisovatelna(program.absolutePath())) return beside;
   return configDir + QLatin1Char('/') + name;
 }
@@ -27,9 +31,9 @@ bool SlozkaZapisovatelna(const QString& dir) {
 }
 
 QString SettingsPath() {
-  if (!g_testPath.isEmpty()) return g_testPath;
+  if (!TestPath().isEmpty()) return TestPath();
   return UmisteniNastaveni(ProgramPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                            SlozkaZapisovatelna);
 }
 
-void SetSettingsPathForTests(const QString& path) { g_testPath = path; }
+void SetSettingsPathForTests(const QString& path) { TestPath() = path; }

@@ -108,7 +108,7 @@ TEST_F(HostileSettingsTest, ExtremeValuesReadAsDefaultsOrCorrections) {
       {"Sound=0xFFFFFFFF", &TOptionsRec::Sound, 0},  // wraps to -1: corrected
       {"Sound=0x100000000", &TOptionsRec::Sound, 0},
       {"ErrRep=2147483647", &TOptionsRec::ErrRep, 2147483647},  // taken without a limit
-      {"ErrRep=-2147483648", &TOptionsRec::ErrRep, 0},  // a negative limit would repeat every line
+      {"ErrRep=-2147483648", &TOptionsRec::ErrRep, 0},          // a negative limit would repeat every line
       {"ErrRep=-2147483649", &TOptionsRec::ErrRep, 1},
       {"ErrRep=99999999999999999999", &TOptionsRec::ErrRep, 1},
       {"ErrIsRep=-2147483648", &TOptionsRec::ErrIsRep, 1},  // any integer but 0 is on

@@ -133,7 +133,7 @@ TEST_F(OptionsTest, LoadAppliesTheRangeRules) {
       {"SpeedIx=2", [](TOptionsRec& r) { r.SpeedScale = 600; }},
       {"ErrRep=150", [](TOptionsRec& r) { r.ErrRep = 150; }},
       {"ErrRep=-3", [](TOptionsRec& r) { r.ErrRep = 0; }},  // below 0 every line would come again
-      {"ErrIsRep=5", [](TOptionsRec&) {}},  // on, stored as 1
+      {"ErrIsRep=5", [](TOptionsRec&) {}},                  // on, stored as 1
       {"ErrIsRep=0", [](TOptionsRec& r) { r.ErrIsRep = 0; }},
       {"IsMaximized=1", [](TOptionsRec& r) { r.IsMaximized = true; }},
       {"MoveOnError=2", [](TOptionsRec& r) { r.MoveOnError = true; }},

@@ -100,7 +100,7 @@ namespace {
 
 TEST(TextProcviceni, PractisesTheFirstFiveTaughtWeakCharacters) {
   const std::vector<ChybneZnaky::Polozka> weak = {{Byte("ž"), 9}, {'j', 8}, {'a', 7}, {'k', 6},
-                                               {'s', 5},       {'l', 4}, {'d', 3}};
+                                                  {'s', 5},       {'l', 4}, {'d', 3}};
   const auto text = SestavProcviceni(kLessons, weak, 1);
   ASSERT_TRUE(text);
   EXPECT_EQ(W("Procvičení: j a k s l"), text->nadpis);

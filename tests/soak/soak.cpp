@@ -21,15 +21,15 @@
 #include <string>
 #include <vector>
 
-#include "ui/app/HOknoPM.h"
 #include "core/drill/TypingState.h"
-#include "ui/lessons/ErrInst.h"
 #include "core/lessons/Lekce.h"
 #include "core/lessons/Limits.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/ProgramDir.h"
 #include "core/platform/Tick.h"
 #include "core/settings/Options.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/lessons/ErrInst.h"
 
 namespace {
 
@@ -163,7 +163,8 @@ int main(int argc, char** argv) {
 
   for (long k = 1; k <= keys; ++k) {
     clock.Advance(20 + rng() % 400);
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.findChild<QWidget*>(QStringLiteral("EditCisloRadku"));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                  : w.findChild<QWidget*>(QStringLiteral("EditCisloRadku"));
     const long dialogsBefore = closer.shown;
     // Chances in ten-thousandths: mostly the expected character and Enter at
     // the line end, so that lines and texts get finished; rarely a reset,
@@ -176,7 +177,8 @@ int main(int argc, char** argv) {
       QTest::keyClick(target, Qt::Key_Return);
       mayNewLine = true;
     } else if (p < 5000 || p >= 9400) {
-      const QString expected = inLine ? cp1250::ToQString(std::string(1, radek.Predloha[radek.Vozik])) : QStringLiteral(" ");
+      const QString expected =
+          inLine ? cp1250::ToQString(std::string(1, radek.Predloha[radek.Vozik])) : QStringLiteral(" ");
       QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, expected, Qt::NoModifier);
     } else if (p < 6200) {
       const char c = static_cast<char>(32 + rng() % 95);
@@ -244,6 +246,7 @@ int main(int argc, char** argv) {
       keys, seconds, counted, maxLine, closer.shown, rssStart, rssAt10k, rssEnd);
   // The random keys must have exercised the drill, not bounced off a stopped window.
   if (keys >= 20000 && (counted < keys / 4 || closer.shown == 0)) Fail(keys, "the keys hardly reached the drill");
-  if (kMemoryIsMeasurable && keys >= 20000 && rssEnd - rssAt10k >= 2048) Fail(keys, "resident memory grew by 2 MB or more after key 10000");
+  if (kMemoryIsMeasurable && keys >= 20000 && rssEnd - rssAt10k >= 2048)
+    Fail(keys, "resident memory grew by 2 MB or more after key 10000");
   return 0;
 }

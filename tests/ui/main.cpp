@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ui/app/Application.h"
 #include "core/settings/SettingsLocation.h"
+#include "ui/app/Application.h"
 
 namespace {
 

@@ -21,18 +21,18 @@
 #include <map>
 #include <set>
 
-#include "ui/app/About.h"
-#include "ui/app/HOknoPM.h"
-#include "ui/app/HelpWindow.h"
-#include "ui/lessons/ErrInst.h"
 #include "core/lessons/Lekce.h"
-#include "ui/lessons/LekceForm.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/ProgramDir.h"
 #include "core/platform/Tick.h"
 #include "core/settings/Options.h"
-#include "ui/settings/OptionsForm.h"
 #include "tests/support/MainWindowFixture.h"
+#include "ui/app/About.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/app/HelpWindow.h"
+#include "ui/lessons/ErrInst.h"
+#include "ui/lessons/LekceForm.h"
+#include "ui/settings/OptionsForm.h"
 
 namespace {
 
@@ -234,8 +234,10 @@ TEST_F(CommandsTest, SavedOptionsReshapeTheWindowAtOnce) {
 // A right click anywhere in the window, the text fields included, opens the
 // program's popup menu and never a text field's own menu.
 TEST_F(CommandsTest, RightClickOpensTheWindowsPopupMenu) {
-  for (QWidget* target : {static_cast<QWidget*>(Find<StatusEdit>("EditChybyRadek")), static_cast<QWidget*>(Find<StatusEdit>("EditNapoveda")),
-                          static_cast<QWidget*>(Find<TypingBox>("PaintBoxType")), static_cast<QWidget*>(Find<QLabel>("StatusPanel1"))}) {
+  for (QWidget* target :
+       {static_cast<QWidget*>(Find<StatusEdit>("EditChybyRadek")),
+        static_cast<QWidget*>(Find<StatusEdit>("EditNapoveda")), static_cast<QWidget*>(Find<TypingBox>("PaintBoxType")),
+        static_cast<QWidget*>(Find<QLabel>("StatusPanel1"))}) {
     SCOPED_TRACE(target->metaObject()->className());
     QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(3, 3), target->mapToGlobal(QPoint(3, 3)));
     QApplication::sendEvent(target, &ev);

@@ -7,8 +7,6 @@
 
 #include <fstream>
 
-#include "ui/app/HOknoPM.h"
-#include "ui/lessons/ErrInst.h"
 #include "core/lessons/Lekce.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniFile.h"
@@ -16,6 +14,8 @@
 #include "core/platform/Tick.h"
 #include "core/settings/Options.h"
 #include "tests/support/MainWindowFixture.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/lessons/ErrInst.h"
 
 // Keys that reach the main window: what counts as a typed character, and
 // what the learner sees at once.

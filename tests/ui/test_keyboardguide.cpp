@@ -7,10 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-#include "ui/app/HOknoPM.h"
-#include "ui/keyboard/KeyboardWindow.h"
 #include "core/drill/ChybneZnaky.h"
-#include "ui/lessons/ErrInst.h"
 #include "core/lessons/Lekce.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/ProgramDir.h"
@@ -18,6 +15,9 @@
 #include "core/settings/Options.h"
 #include "core/settings/SettingsLocation.h"
 #include "tests/support/MainWindowFixture.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/keyboard/KeyboardWindow.h"
+#include "ui/lessons/ErrInst.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 
+#include "core/keyboard/KeyboardWindowSettings.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniFile.h"
-#include "core/keyboard/KeyboardWindowSettings.h"
 
 #include <QTemporaryDir>
 

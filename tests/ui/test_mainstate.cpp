@@ -16,11 +16,6 @@
 #include <memory>
 #include <string>
 
-#include "ui/app/CQuery.h"
-#include "ui/app/HOknoPM.h"
-#include "ui/display/FontDialog.h"
-#include "ui/lessons/ErrInst.h"
-#include "tests/support/MainWindowFixture.h"
 #include "core/lessons/Lekce.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniFile.h"
@@ -28,6 +23,11 @@
 #include "core/platform/Tick.h"
 #include "core/settings/Options.h"
 #include "core/settings/SettingsLocation.h"
+#include "tests/support/MainWindowFixture.h"
+#include "ui/app/CQuery.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/display/FontDialog.h"
+#include "ui/lessons/ErrInst.h"
 
 namespace {
 

@@ -130,43 +130,6 @@ TEST_F(MainWindowTest, TabAndControlKeysAreNotTyped) {
   EXPECT_EQ(TypingStats.UhozyCelkem, 0);
 }
 
-TEST_F(MainWindowTest, MoveOnErrorRunsToPosition69AndEnterFinishes) {
-  OptionsRec.MoveOnError = true;
-  Present({std::string(10, 'a'), W("b")});
-  Find<QAction>("ActionContinue")->trigger();
-  Type(QString(72, QLatin1Char('z')));
-  EXPECT_EQ(Drill().Radek().Vozik, 69);
-  EXPECT_EQ(TypingStats.ChCelkem, 72);
-  Enter();
-  EXPECT_EQ(AktLekce.CisloRadku, 1);  // 72 errors > ErrRep 1: the line comes again
-  EXPECT_EQ(TypingStats.ChRadek, 0);
-  OptionsRec.ErrIsRep = 0;
-  Type(QStringLiteral("x"));
-  Enter();
-  EXPECT_EQ(AktLekce.CisloRadku, 1);  // Enter inside the line is an error
-  Type(QString(9, QLatin1Char('a')));
-  Enter();
-  EXPECT_EQ(AktLekce.CisloRadku, 2);
-}
-
-TEST_F(MainWindowTest, RepetitionFollowsTheLimit) {
-  struct Case {
-    int errRep, errIsRep, errors, expectLine;
-  } cases[] = {{1, 1, 1, 2}, {1, 1, 2, 1}, {0, 1, 1, 1}, {0, 1, 0, 2}, {1, 0, 5, 2}};
-  for (const Case& c : cases) {
-    OptionsRec.ErrRep = c.errRep;
-    OptionsRec.ErrIsRep = c.errIsRep;
-    Present({W("ab"), W("cd")});
-    Find<QAction>("ActionContinue")->trigger();
-    for (int i = 0; i < c.errors; ++i) Type(QStringLiteral("#"));
-    Type(QStringLiteral("ab"));
-    Enter();
-    EXPECT_EQ(AktLekce.CisloRadku, c.expectLine) << c.errRep << " " << c.errIsRep << " " << c.errors;
-    EXPECT_EQ(TypingStats.ChCelkem, c.errors);
-    EXPECT_EQ(TypingStats.ChRadek, 0);
-  }
-}
-
 TEST_F(MainWindowTest, StopMarkBlinksAndSpeedsMoveOnceASecond) {
   Present({W("abcdef")});
   const QString stop = QString::fromUtf8("# STOP - stiskněte F9");
@@ -218,6 +181,8 @@ TEST_F(MainWindowTest, PauseAndContinueSwapTheButtons) {
   EXPECT_EQ(Find<QPushButton>("BitBtnContinue")->text(), QStringLiteral("Pokračovat"));
 }
 
+// What the caption says is the drill's (tested there); the window puts it
+// after the program's name, and the application title follows.
 TEST_F(MainWindowTest, CaptionAndApplicationTitleSayWhatIsLoaded) {
   auto* app = qobject_cast<TApplication*>(qApp);
   struct Case {
@@ -226,9 +191,6 @@ TEST_F(MainWindowTest, CaptionAndApplicationTitleSayWhatIsLoaded) {
     QString file, caption, title;
   } cases[] = {
       {12, false, {}, QStringLiteral("Tastovka lekce 12 (QWERTY)"), QStringLiteral("ZEKO lekce 12 (QWERTY)")},
-      {3, true, {}, QStringLiteral("Tastovka lekce 3 (QWERTZ)"), QStringLiteral("ZEKO lekce 3 (QWERTZ)")},
-      {-1, true, QStringLiteral("/home/u/text.txt"), QStringLiteral("Tastovka soubor: /home/u/text.txt"),
-       QStringLiteral("ZEKO soubor: /home/u/text.txt")},
       {0, true, {}, QStringLiteral("Tastovka"), QStringLiteral("Tastovka")},
   };
   for (const Case& c : cases) {

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/lessons/LekceForm.h"
 #include "core/settings/Options.h"
 #include "core/settings/OptionsDialogRules.h"
+#include "ui/lessons/LekceForm.h"
 #include "ui/settings/OptionsForm.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/app/SplashForm.h"
 #include "core/platform/Tick.h"
+#include "ui/app/SplashForm.h"
 
 // The splash closes at the first tick after loading, but never before its
 // first tick at 2 s, and by itself after ten more ticks of 500 ms.

@@ -4,10 +4,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/display/TypingBox.h"
 #include "core/drill/TypingState.h"
 #include "core/platform/Cp1250.h"
 #include "core/settings/Options.h"
+#include "ui/display/TypingBox.h"
 
 // The character cells of the typing box: every glyph is drawn whole, and a
 // cell is exactly as wide as the glyph pitch, so neighbours touch at

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 
+#include "core/platform/ProgramDir.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/SplashForm.h"
 #include "ui/lessons/ErrInst.h"
-#include "core/platform/ProgramDir.h"
 
 namespace {
 

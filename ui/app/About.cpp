@@ -102,7 +102,6 @@ TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner) {
   BitBtn1->setFocus();
 }
 
-
 void TFormAbout::keyPressEvent(QKeyEvent* event) {
   // No cancel button: Escape leaves the box open.
   if (event->key() == Qt::Key_Escape) {

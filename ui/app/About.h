@@ -19,7 +19,6 @@ class TFormAbout : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-
 // The licence the program is distributed under, as the about box names it.
 inline constexpr char LicenceProgramu[] = "GNU GPL verze 3 nebo novější";
 

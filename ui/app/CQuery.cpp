@@ -106,7 +106,6 @@ TFormCQuery::TFormCQuery(QWidget* owner, int closeQuery)
   connect(BitBtnNe, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-
 void TFormCQuery::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   FormPaint();

@@ -28,7 +28,6 @@ class TFormCQuery : public QDialog {
   int closeQuery_;
 };
 
-
 // The 320 x 200 picture of the dialog: the product with its version, a
 // keyboard, the question and the note about the option.
 QPixmap ObrazekCQuery();

@@ -15,8 +15,7 @@
 
 // The window works on the program's one lesson store, statistics, options
 // and error tallies.
-TFormHOknoPM::TFormHOknoPM()
-    : drill_(AktLekce, TypingStats, OptionsRec, ChybyTextu, ChybyPoslednihoTextu) {
+TFormHOknoPM::TFormHOknoPM() : drill_(AktLekce, TypingStats, OptionsRec, ChybyTextu, ChybyPoslednihoTextu) {
   setWindowTitle(QStringLiteral("Tastovka"));
   CreateControls();
   CreateActions();

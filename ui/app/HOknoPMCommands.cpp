@@ -58,8 +58,8 @@ void Present(QPushButton* b, QAction* a) {
 
 }  // namespace
 
-QAction* TFormHOknoPM::NewAction(const char* name, const QString& caption, const QString& hint,
-                                 const QKeySequence& key, void (TFormHOknoPM::*handler)()) {
+QAction* TFormHOknoPM::NewAction(const char* name, const QString& caption, const QString& hint, const QKeySequence& key,
+                                 void (TFormHOknoPM::*handler)()) {
   auto* a = new QAction(caption, this);
   a->setObjectName(QLatin1String(name));
   const auto [tip, status] = SplitHint(hint);

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "core/settings/Options.h"
 #include "core/platform/ProgramDir.h"
+#include "core/settings/Options.h"
 #include "ui/app/Application.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/StatusPanel.h"
@@ -153,9 +153,7 @@ void TFormHOknoPM::ActionMenuPauseContinueExecute() { Ukaz(drill_.ZastavNeboPokr
 
 void TFormHOknoPM::PriDeaktivaci() { Ukaz(drill_.OknoOpusteno()); }
 
-TFormHOknoPM::ModalPause::ModalPause(TFormHOknoPM& w) : w_(w), resume_(!w.drill_.Stop()) {
-  w_.actionPause_->trigger();
-}
+TFormHOknoPM::ModalPause::ModalPause(TFormHOknoPM& w) : w_(w), resume_(!w.drill_.Stop()) { w_.actionPause_->trigger(); }
 
 TFormHOknoPM::ModalPause::~ModalPause() {
   if (!closed_) Closed();

@@ -2,10 +2,10 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "core/platform/ProgramDir.h"
 #include "ui/app/Application.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/SplashForm.h"
-#include "core/platform/ProgramDir.h"
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);

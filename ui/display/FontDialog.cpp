@@ -15,8 +15,8 @@
 
 #include <algorithm>
 
-#include "ui/display/Ikony.h"
 #include "core/settings/WorkState.h"
+#include "ui/display/Ikony.h"
 
 QFont FontZeZaznamu(const TFontZaznam& z) {
   QFont f(z.Name);
@@ -127,4 +127,3 @@ void TFontDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) emit Shown();
 }
-

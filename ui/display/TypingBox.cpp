@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/display/GlyphInk.h"
 #include "core/platform/Cp1250.h"
+#include "ui/display/GlyphInk.h"
 
 TypingBox::TypingBox(const RadekPsani& line, QWidget* parent) : QWidget(parent), line_(&line) {
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/keyboard/KeyboardWindow.h"
 #include "core/keyboard/KeyboardWindowSettings.h"
+#include "ui/keyboard/KeyboardWindow.h"
 
 KeyboardGuide::KeyboardGuide(QWidget* owner, const RadekPsani& line, QAction* toggle)
     : QObject(owner), owner_(owner), line_(line), toggle_(toggle) {

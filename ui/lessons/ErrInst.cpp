@@ -256,11 +256,11 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
 
   //        control             design place  right  bottom top
   anchors_ = {{ImageReport, NavrhReport, false, false, true},
-           {ImageChyba, NavrhChyba, false, false, true},
-           {LabelZolinHTTPLink, odkaz, false, true, false},
-           {LabelStahnoutVerzi, stahnout, false, true, false},
-           {MemoChyba, memo, true, true, true},
-           {BitBtnZavritOkno, zavrit, false, true, false}};
+              {ImageChyba, NavrhChyba, false, false, true},
+              {LabelZolinHTTPLink, odkaz, false, true, false},
+              {LabelStahnoutVerzi, stahnout, false, true, false},
+              {MemoChyba, memo, true, true, true},
+              {BitBtnZavritOkno, zavrit, false, true, false}};
 
   setMinimumSize(std::max(designClient_.width(), MinSirkaOkna - 2 * RamOkna),
                  designClient_.height() - (VyskaKlienta - (MinVyskaOkna - 2 * RamOkna - TitulekOkna)));
@@ -268,7 +268,6 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
   Arrange();
   BitBtnZavritOkno->setFocus();
 }
-
 
 TFormErr::Anchor& TFormErr::AnchorOf(const QWidget* w) {
   const auto it = std::find_if(anchors_.begin(), anchors_.end(), [w](const Anchor& k) { return k.control == w; });

@@ -75,7 +75,6 @@ class TFormErr : public QDialog {
   void Arrange();
 };
 
-
 // The two pictures of the window, at their design sizes.
 QPixmap ObrazekReport();
 QPixmap ObrazekChyba();

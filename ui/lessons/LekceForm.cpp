@@ -175,4 +175,3 @@ void TFormLekce::showEvent(QShowEvent* event) {
   // and Enter confirms it.
   if (QRadioButton* b = RadioGroupCisloLekce->Item(RadioGroupCisloLekce->ItemIndex())) b->setFocus();
 }
-

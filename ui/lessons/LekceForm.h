@@ -44,7 +44,6 @@ class TFormLekce : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
-
 // The item of RadioGroupCisloLekce to preselect for the lesson number loaded
 // now: its own item for a built-in lesson, else the first lesson.
 int PredvolbaLekce(int cislo);

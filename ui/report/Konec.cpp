@@ -21,7 +21,6 @@
 #include <cmath>
 #include <functional>
 
-
 namespace {
 
 // The edits are 48 pixels wide unless the font needs more for a writing
@@ -50,7 +49,6 @@ TFormKonec::TFormKonec(QWidget* owner, const THodnoceni& hodnoceni) : QDialog(ow
   Zobraz(hodnoceni);
   BitBtnKOpakovat->setFocus();
 }
-
 
 void TFormKonec::reject() { done(mrCancel); }
 

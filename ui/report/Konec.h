@@ -59,4 +59,3 @@ class TFormKonec : public QDialog {
  private:
   void VytvorOvladace();
 };
-

@@ -12,10 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/settings/Options.h"
 #include "ui/display/Ikony.h"
 #include "ui/lessons/LekceForm.h"
 #include "ui/platform/Beep.h"
-#include "core/settings/Options.h"
 
 TFormOptions* FormOptions = nullptr;
 
