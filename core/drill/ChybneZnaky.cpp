@@ -93,9 +93,57 @@ void NactiChybneZnaky(const IniFile& ini, ChybneZnaky& textu, ChybneZnaky& posle
   poslednihoTextu = ChybneZnaky::ZTextu(ini.ReadString(kSekce, "Posledni", ""));
 }
 
+namespace {
+
+// A punctuation mark alone in a list ("tečka 4×") would read as the list's
+// own punctuation: it is named, as the space is.
+const char* JmenoInterpunkce(char16_t ch) {
+  switch (ch) {
+    case u' ': return "mezera";
+    case u'!': return "vykřičník";
+    case u'"': return "uvozovky";
+    case u'#': return "mřížka";
+    case u'$': return "dolar";
+    case u'%': return "procento";
+    case u'&': return "ampersand";
+    case u'\'': return "apostrof";
+    case u'(': return "levá závorka";
+    case u')': return "pravá závorka";
+    case u'*': return "hvězdička";
+    case u'+': return "plus";
+    case u',': return "čárka";
+    case u'-': return "pomlčka";
+    case u'.': return "tečka";
+    case u'/': return "lomítko";
+    case u':': return "dvojtečka";
+    case u';': return "středník";
+    case u'<': return "menší než";
+    case u'=': return "rovnítko";
+    case u'>': return "větší než";
+    case u'?': return "otazník";
+    case u'@': return "zavináč";
+    case u'[': return "levá hranatá závorka";
+    case u'\\': return "zpětné lomítko";
+    case u']': return "pravá hranatá závorka";
+    case u'^': return "stříška";
+    case u'_': return "podtržítko";
+    case u'`': return "obrácený apostrof";
+    case u'{': return "levá složená závorka";
+    case u'|': return "svislítko";
+    case u'}': return "pravá složená závorka";
+    case u'~': return "vlnovka";
+    case u'§': return "paragraf";
+    case u'°': return "stupeň";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 QString JmenoZnaku(unsigned char byte) {
-  if (byte == ' ') return QStringLiteral("mezera");
-  return QString(QChar(cp1250::ToUnicode(byte)));
+  const char16_t ch = cp1250::ToUnicode(byte);
+  if (const char* jmeno = JmenoInterpunkce(ch)) return QString::fromUtf8(jmeno);
+  return QString(QChar(ch));
 }
 
 QString NejviceChyb(const ChybneZnaky& tally) {

@@ -61,8 +61,8 @@ extern ChybneZnaky ChybyPoslednihoTextu;
 void UlozChybneZnaky(const ChybneZnaky& textu, const ChybneZnaky& poslednihoTextu, IniFile& ini);
 void NactiChybneZnaky(const IniFile& ini, ChybneZnaky& textu, ChybneZnaky& poslednihoTextu);
 
-// How a character is named in a list for the learner: itself, or a word
-// for the space.
+// How a character is named in a list for the learner: a letter or digit
+// itself, the space and punctuation by a word ("mezera", "tečka").
 QString JmenoZnaku(unsigned char byte);
 
 // The report's line on the characters most often mistyped, e.g.

@@ -75,7 +75,7 @@ NacteniOpisu NactiOpisy(const QString& cesta) {
   std::string obsah;
   const textreader::CteniSouboru cteni = textreader::NactiObsah(cesta, obsah);
   if (cteni.vysledek == textreader::Otevreni::Chybi)
-    return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor textů "
+    return Chyba(QStringLiteral("Instalace programu je asi neúplná či poškozená, protože chybí soubor textů "
                                 "pro zkušební opis: ") +
                  cesta);
   if (cteni.vysledek != textreader::Otevreni::Ok)

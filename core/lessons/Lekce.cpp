@@ -63,7 +63,7 @@ Nacteni LEKCE::NactiLekci(int cislo, bool qwertz) {
   std::string obsah;
   const textreader::CteniSouboru cteni = textreader::NactiObsah(plneJmeno, obsah);
   if (cteni.vysledek == textreader::Otevreni::Chybi)
-    return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: ") +
+    return Chyba(QStringLiteral("Instalace programu je asi neúplná či poškozená, protože chybí soubor lekcí: ") +
                  plneJmeno);
   if (cteni.vysledek != textreader::Otevreni::Ok)
     return Chyba(QStringLiteral("Nemohu otevřít soubor lekcí: ") + plneJmeno + QLatin1Char(' ') +
@@ -81,7 +81,7 @@ Nacteni LEKCE::NactiLekci(int cislo, bool qwertz) {
   // end of the file as well: its lesson has no heading, so it counts as
   // missing.
   if (ctec.Konec())
-    return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí "
+    return Chyba(QStringLiteral("Instalace programu je asi neúplná či poškozená, protože v souborech lekcí "
                                 "chybí lekce ") +
                  QString::number(cislo));
 
@@ -99,7 +99,7 @@ Nacteni LEKCE::NactiLekci(int cislo, bool qwertz) {
     if (ctec.Konec()) break;
   }
   if (radky.empty())
-    return Chyba(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože lekce ") +
+    return Chyba(QStringLiteral("Instalace programu je asi neúplná či poškozená, protože lekce ") +
                  QString::number(cislo) + QStringLiteral(" obsahuje 0 řádků."));
 
   Prevezmi(std::move(nadpis), std::move(radky));
@@ -118,7 +118,7 @@ Nacteni LEKCE::NactiSoubor(const QString& jmeno) {
       textreader::CtiVlastniText(std::move(obsah), cp1250::FromQString(QFileInfo(jmeno).fileName()));
   if (text.binarni)
     return Chyba(QStringLiteral("Nemohu použít soubor: ") + jmeno +
-                 QStringLiteral(" Není to textový soubor, ale asi program, obrázek nebo jiná binární data."));
+                 QStringLiteral(".\r\nNení to textový soubor, ale asi program, obrázek nebo jiná binární data."));
   if (text.radky.empty())
     return {false, Hlaseni{Hlaseni::Druh::Info, QStringLiteral("Nenalezeny žádné řádky s textem!")}};
 
@@ -137,7 +137,7 @@ Nacteni LEKCE::NactiSoubor(const QString& jmeno) {
   if (text.neplatne) zprava += QStringLiteral("Chybné bajty v kódování UTF-8 byly nahrazeny otazníkem. ");
   if (text.nahrazeno) zprava += QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly nahrazeny otazníkem. ");
   if (zprava.isEmpty()) return {true, std::nullopt};
-  zprava += QStringLiteral("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v HELPu.");
+  zprava += QStringLiteral("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v nápovědě (F1).");
   return {true, Hlaseni{Hlaseni::Druh::Info, zprava}};
 }
 

@@ -183,7 +183,7 @@ THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& a
         QStringLiteral("Mohli byste sice přejít k další lekci, ale doporučuji Vám zopakovat si tohle cvičení.");
   } else if (h.StupenChyb <= 3 && h.StupenRychlosti <= 4) {
     doporuceni =
-        QStringLiteral("Přechod k další lekci by byl asi předčasný. Uděláte lépe, když si zopakujte tohle cvičení.");
+        QStringLiteral("Přechod k další lekci by byl asi předčasný. Uděláte lépe, když si zopakujete tohle cvičení.");
   } else {
     h.KDalsiPovoleno = false;
     doporuceni = QStringLiteral("Určitě si zopakujte poslední cvičení.");

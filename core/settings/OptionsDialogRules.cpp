@@ -3,13 +3,14 @@
 #include <algorithm>
 
 QStringList ZvukyChyby() {
-  // The signals come from the desktop's sound theme.
-  return {QStringLiteral("Reproduktor"),
-          QStringLiteral("Systémový zvuk - hvězdička"),
-          QStringLiteral("Systémový zvuk - zvolání"),
-          QStringLiteral("Systémový zvuk - pozor"),
-          QStringLiteral("Systémový zvuk - dotaz"),
-          QStringLiteral("Systémový zvuk - OK")};
+  // Named after the desktop sound theme's events the signals play (see
+  // ZvukovaUdalost); the index stored in the settings stays as it was.
+  return {QStringLiteral("Zvonek"),
+          QStringLiteral("Zvuk prostředí – informace"),
+          QStringLiteral("Zvuk prostředí – varování"),
+          QStringLiteral("Zvuk prostředí – chyba"),
+          QStringLiteral("Zvuk prostředí – otázka"),
+          QStringLiteral("Zvuk prostředí – zpráva")};
 }
 
 OptionsDialogValues ValuesFromRecord(const TOptionsRec& rec) {

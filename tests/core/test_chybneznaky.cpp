@@ -36,9 +36,33 @@ TEST(NejviceChyb, ListsAtMostFiveByCountThenInAlphabetOrder) {
       {"six", Tally({{"a", 6}, {"b", 5}, {"c", 4}, {"d", 3}, {"e", 2}, {"f", 1}}),
        "Nejvíce chyb: a 6×, b 5×, c 4×, d 3×, e 2×."},
       {"space and digit", Tally({{" ", 2}, {"7", 2}}), "Nejvíce chyb: mezera 2×, 7 2×."},
+      {"punctuation", Tally({{"o", 6}, {".", 4}, {",", 2}}), "Nejvíce chyb: o 6×, tečka 4×, čárka 2×."},
       {"none", ChybneZnaky{}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(QString::fromUtf8(c.want), NejviceChyb(c.tally)) << c.name;
+}
+
+// A bare mark in the list ("Nejvíce chyb: o 6×, . 4×") is read as the
+// list's own punctuation: every non-alphanumeric character a lesson can hold
+// is named by a word; letters and digits stand for themselves.
+TEST(JmenoZnaku, PunctuationIsNamedByAWordLettersAndDigitsByThemselves) {
+  for (int b = 32; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    const QChar ch(cp1250::ToUnicode(byte));
+    const QString jmeno = JmenoZnaku(byte);
+    SCOPED_TRACE(jmeno.toStdString());
+    const bool tiskne = b < 127 || ch.isLetterOrNumber() || ch == QChar(u'§') || ch == QChar(u'°');
+    if (!tiskne) continue;
+    if (ch.isLetterOrNumber()) {
+      EXPECT_EQ(jmeno, QString(ch));
+      continue;
+    }
+    ASSERT_FALSE(jmeno.isEmpty());
+    for (const QChar c : jmeno) EXPECT_TRUE(c.isLetter() || c == QChar(u' ')) << "byte " << b;
+    EXPECT_GE(jmeno.size(), 4) << "byte " << b;
+  }
+  EXPECT_EQ(JmenoZnaku('.'), QStringLiteral("tečka"));
+  EXPECT_EQ(JmenoZnaku(' '), QStringLiteral("mezera"));
 }
 
 TEST(ChybneZnaky, TheLineEndIsNoCharacter) {

@@ -174,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         OdpovedPripad{"OwnFileGoOnChoosesAFile", -1, O::Dalsi, true, P::VybratSoubor, -1, ""},
         OdpovedPripad{"OwnFileQuit", -1, O::Konec, true, P::Zavrit, -1, ""},
         OdpovedPripad{"NextLessonMissingKeepsTheText", 5, O::Dalsi, false, P::Zustat, 5,
-                      "Instalace programu bude asi neúplná či poškozena, protože chybí soubor lekcí: %1ZEKOCA.DAT"},
+                      "Instalace programu je asi neúplná či poškozená, protože chybí soubor lekcí: %1ZEKOCA.DAT"},
         OdpovedPripad{"NextLessonNotInTheFileKeepsTheText", 6, O::Dalsi, true, P::Zustat, 6,
-                      "Instalace programu bude asi neúplná či poškozena, protože v souborech lekcí chybí lekce 7"}),
+                      "Instalace programu je asi neúplná či poškozená, protože v souborech lekcí chybí lekce 7"}),
     [](const ::testing::TestParamInfo<OdpovedPripad>& i) { return std::string(i.param.nazev); });
 
 // ------------------------------------------------------- stop and continue

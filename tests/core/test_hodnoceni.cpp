@@ -36,7 +36,7 @@ const char* const kChyby5Soubor = "Děláte mnoho chyb. Místo vlastních soubor
 const char* const kDopPrejit = "Můžete s klidem přejít k následujícímu cvičení.";
 const char* const kDopMohli = "Mohli byste sice přejít k další lekci, ale doporučuji Vám zopakovat si tohle cvičení.";
 const char* const kDopPredcasny =
-    "Přechod k další lekci by byl asi předčasný. Uděláte lépe, když si zopakujte tohle cvičení.";
+    "Přechod k další lekci by byl asi předčasný. Uděláte lépe, když si zopakujete tohle cvičení.";
 const char* const kDopZopakujte = "Určitě si zopakujte poslední cvičení.";
 const char* const kPosledniLekce = "Skončili jste poslední lekci. Můžete se však dál cvičit na vlastních souborech.";
 

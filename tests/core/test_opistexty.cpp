@@ -59,7 +59,7 @@ TEST_F(OpisTexty, MissingFileOrFolderSaysWhich) {
   EXPECT_EQ(chybi.hlaseni->druh, Hlaseni::Druh::Chyba);
   EXPECT_EQ(
       chybi.hlaseni->text,
-      U("Instalace programu bude asi neúplná či poškozena, protože chybí soubor textů pro zkušební opis: ") + Soubor());
+      U("Instalace programu je asi neúplná či poškozená, protože chybí soubor textů pro zkušební opis: ") + Soubor());
 
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QString::fromLatin1(SouborOpisu)));
   const NacteniOpisu slozka = NactiOpisy();

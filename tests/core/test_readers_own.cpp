@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReaderSoubory, OwnFileThatCannotBeUsedKeepsTheOldText) {
   const QString kNelze = U("Nemohu otevřít soubor: %1 ");
   const QString kBinarni =
-      U("Nemohu použít soubor: %1 Není to textový soubor, ale asi program, obrázek nebo jiná binární data.");
+      U("Nemohu použít soubor: %1.\r\nNení to textový soubor, ale asi program, obrázek nebo jiná binární data.");
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("slozka.txt")));
   // A pipe that no one writes to: opening it for reading the usual way
   // waits for ever.

@@ -43,7 +43,7 @@ inline void PrintTo(const Zprava& z, std::ostream* os) {
 }
 
 inline const QString kRadaNaKonci =
-    U("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v HELPu.");
+    U("\r\nUpravte formát souboru, abyste se vyhnuli této zprávě. Návod najdete v nápovědě (F1).");
 inline const QString kRozdeleno = U("Dlouhé řádky byly rozděleny. ");
 inline const QString kPreskoceno = U("Prázdné řádky byly přeskočené. ");
 inline const QString kNahrazeno = U("Znaky, které kódování Windows-1250 nezná, byly nahrazeny otazníkem. ");

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -15,7 +13,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
-#include <QUrl>
 
 #include <functional>
 #include <utility>
@@ -67,23 +64,23 @@ TEST_F(ErrInstTest, EachModeShowsItsControlsCaptionAndTextHeight) {
     f.show();
 
     EXPECT_EQ(f.windowTitle(), U(r.titulek));
-    EXPECT_EQ(f.LabelStahnoutVerzi->isVisible(), r.jeChyba);
-    EXPECT_EQ(f.LabelZolinHTTPLink->isVisible(), r.jeChyba);
+    EXPECT_EQ(f.LabelNapoveda->isVisible(), r.jeChyba);
     EXPECT_EQ(f.ImageChyba->isVisible(), r.jeChyba);
     EXPECT_EQ(f.ImageReport->isVisible(), !r.jeChyba);
     EXPECT_TRUE(f.BitBtnZavritOkno->isVisible());
     EXPECT_EQ(f.BitBtnZavritOkno->text(), U("&Zavřít okno"));
-    EXPECT_EQ(f.LabelStahnoutVerzi->text(), U("Úplnou verzi programu si můžete zdarma stáhnout z: "));
-    EXPECT_EQ(f.LabelZolinHTTPLink->text(), QString::fromLatin1(AdresaStrankyProgramu));
+    // Advice comes from the program's own help, not from a web page.
+    EXPECT_EQ(f.LabelNapoveda->text(), U("Radu najdete v nápovědě (klávesa F1)."));
+    for (const QLabel* l : f.findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains(QStringLiteral("http")));
 
     // The text area ends one label height above the download sentence, or in
     // information mode above the button, taking the room of the hidden rows.
-    const QWidget* mez = r.jeChyba ? static_cast<QWidget*>(f.LabelStahnoutVerzi) : f.BitBtnZavritOkno;
+    const QWidget* mez = r.jeChyba ? static_cast<QWidget*>(f.LabelNapoveda) : f.BitBtnZavritOkno;
     EXPECT_EQ(f.MemoChyba->y(), 13);
-    EXPECT_EQ(f.MemoChyba->y() + f.MemoChyba->height(), mez->y() - f.LabelStahnoutVerzi->height());
+    EXPECT_EQ(f.MemoChyba->y() + f.MemoChyba->height(), mez->y() - f.LabelNapoveda->height());
     if (f.size() == QSize(357, 206)) {
       // Nothing had to grow for the fonts: the design heights.
-      EXPECT_EQ(f.MemoChyba->height(), r.jeChyba ? 95 : 145);
+      EXPECT_EQ(f.MemoChyba->height(), r.jeChyba ? 116 : 145);
     }
     f.close();
   }
@@ -98,14 +95,12 @@ TEST_F(ErrInstTest, DesignGeometryWhereTheFontsFit) {
   EXPECT_EQ(f.ImageChyba->geometry(), QRect(7, 17, 33, 34));
   EXPECT_EQ(f.ImageReport->geometry(), QRect(7, 18, 33, 33));
   EXPECT_EQ(f.MemoChyba->x(), 48);
-  EXPECT_EQ(f.LabelStahnoutVerzi->x(), 46);
-  // Texts fit their controls.
-  for (const QLabel* l : {f.LabelStahnoutVerzi, f.LabelZolinHTTPLink}) {
-    SCOPED_TRACE(l->text().toStdString());
-    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
-    EXPECT_GE(l->height(), l->fontMetrics().height());
-    EXPECT_LE(l->x() + l->width(), f.width());
-  }
+  EXPECT_EQ(f.LabelNapoveda->x(), 46);
+  // The sentence fits its control.
+  const QLabel* l = f.LabelNapoveda;
+  EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+  EXPECT_GE(l->height(), l->fontMetrics().height());
+  EXPECT_LE(l->x() + l->width(), f.width());
   EXPECT_GE(f.BitBtnZavritOkno->width(), f.BitBtnZavritOkno->sizeHint().width());
   EXPECT_EQ(OdstupOdSpodku(*f.BitBtnZavritOkno), 7);
 }
@@ -151,8 +146,7 @@ TEST_F(ErrInstTest, ResizingMovesTheBottomRowsAndSizesTheTextArea) {
     f.show();
     const QRect memo = f.MemoChyba->geometry();
     const QRect tlacitko = f.BitBtnZavritOkno->geometry();
-    const QRect stahnout = f.LabelStahnoutVerzi->geometry();
-    const QRect odkaz = f.LabelZolinHTTPLink->geometry();
+    const QRect napoveda = f.LabelNapoveda->geometry();
     const QRect obrazek = (jeChyba ? f.ImageChyba : f.ImageReport)->geometry();
     const QSize puvodni = f.size();
 
@@ -160,8 +154,7 @@ TEST_F(ErrInstTest, ResizingMovesTheBottomRowsAndSizesTheTextArea) {
     ASSERT_EQ(f.size(), puvodni + QSize(120, 90));
     EXPECT_EQ(f.MemoChyba->geometry(), memo.adjusted(0, 0, 120, 90));
     EXPECT_EQ(f.BitBtnZavritOkno->geometry(), tlacitko.translated(0, 90));
-    EXPECT_EQ(f.LabelStahnoutVerzi->geometry(), stahnout.translated(0, 90));
-    EXPECT_EQ(f.LabelZolinHTTPLink->geometry(), odkaz.translated(0, 90));
+    EXPECT_EQ(f.LabelNapoveda->geometry(), napoveda.translated(0, 90));
     EXPECT_EQ((jeChyba ? f.ImageChyba : f.ImageReport)->geometry(), obrazek);
 
     // Back to the design size: everything where it was.
@@ -176,7 +169,7 @@ TEST_F(ErrInstTest, ResizingMovesTheBottomRowsAndSizesTheTextArea) {
     EXPECT_LT(f.height(), puvodni.height());
     EXPECT_GT(f.MemoChyba->height(), 30);
     EXPECT_EQ(f.BitBtnZavritOkno->geometry(), tlacitko.translated(0, f.height() - puvodni.height()));
-    const QWidget* mez = jeChyba ? static_cast<QWidget*>(f.LabelStahnoutVerzi) : f.BitBtnZavritOkno;
+    const QWidget* mez = jeChyba ? static_cast<QWidget*>(f.LabelNapoveda) : f.BitBtnZavritOkno;
     EXPECT_GT(mez->y(), f.MemoChyba->y() + f.MemoChyba->height());
   }
 }
@@ -241,35 +234,6 @@ TEST_F(ErrInstTest, CallsShowAModalWindowOwnedByTheMainWindowAndDestroyIt) {
   }
 }
 
-// Receives the addresses that the desktop would open.
-class Prohlizec : public QObject {
-  Q_OBJECT
- public:
-  std::vector<QUrl> Otevreno;
- public slots:
-  void otevri(const QUrl& url) { Otevreno.push_back(url); }
-};
-
-TEST_F(ErrInstTest, LinkClickOpensTheShownAddressAndTheWindowStays) {
-  Prohlizec prohlizec;
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), &prohlizec, "otevri");
-  TFormErr f(nullptr, true);
-  f.show();
-
-  const QPointF bod(5, f.LabelZolinHTTPLink->height() / 2);
-  const QPointF globalne = f.LabelZolinHTTPLink->mapToGlobal(bod);
-  QMouseEvent stisk(QEvent::MouseButtonPress, bod, globalne, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(f.LabelZolinHTTPLink, &stisk);
-  QMouseEvent pusteni(QEvent::MouseButtonRelease, bod, globalne, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(f.LabelZolinHTTPLink, &pusteni);
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-
-  ASSERT_EQ(prohlizec.Otevreno.size(), 1u);
-  EXPECT_EQ(prohlizec.Otevreno[0], QUrl(f.LabelZolinHTTPLink->text()));
-  EXPECT_EQ(prohlizec.Otevreno[0], QUrl(QString::fromLatin1(AdresaStrankyProgramu)));
-  EXPECT_TRUE(f.isVisible());
-}
-
 TEST_F(ErrInstTest, PicturesAreDrawn) {
   struct Obrazek {
     QPixmap pm;
@@ -285,5 +249,3 @@ TEST_F(ErrInstTest, PicturesAreDrawn) {
     EXPECT_GT(barevnych, img.width() * img.height() / 2) << "the picture must fill most of its place";
   }
 }
-
-#include "test_errinst.moc"

@@ -107,9 +107,7 @@ TEST_F(OptionsDialogTest, TextsOfTheDialog) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nastavení parametrů programu"));
   QStringList zvuky;
   for (int i = 0; i < dialog.ComboBoxZvuk->count(); ++i) zvuky << dialog.ComboBoxZvuk->itemText(i);
-  EXPECT_EQ(zvuky, QStringList({QStringLiteral("Reproduktor"), QStringLiteral("Systémový zvuk - hvězdička"),
-                                QStringLiteral("Systémový zvuk - zvolání"), QStringLiteral("Systémový zvuk - pozor"),
-                                QStringLiteral("Systémový zvuk - dotaz"), QStringLiteral("Systémový zvuk - OK")}));
+  EXPECT_EQ(zvuky, ZvukyChyby());
   EXPECT_EQ(dialog.CheckBoxAutoStop->text(),
             QStringLiteral("Automaticky zastav psaní (režim STOP) při přepnutí na jinou aplikaci"));
   EXPECT_EQ(dialog.BitBtnOptionOK->text(), QStringLiteral("&Uložit a zavřít"));

@@ -49,6 +49,18 @@ void KresliKlavesnici(QPainter& p, QRectF r) {
 
 }  // namespace
 
+std::vector<RadekOAplikaci> RadkyOAplikaci() {
+  return {
+      {QStringLiteral("Plná a volná verze programu, vytvořená v dobré víře, že bude užitečná."), QRect(12, 50, 296, 32),
+       Pismo(12), false},
+      {QStringLiteral("Svobodný software (GNU GPL 3 nebo novější)"), QRect(12, 84, 296, 18), Pismo(13, true), true},
+      {QStringLiteral("Šíří se pod licencí ") + QString::fromUtf8(LicenceProgramu) + QLatin1Char('.'),
+       QRect(12, 103, 296, 16), Pismo(12), false},
+      {QStringLiteral("Návod najdete v nápovědě: nabídka Help – Nápověda, nebo klávesa F1."), QRect(12, 122, 296, 32),
+       Pismo(12), false},
+  };
+}
+
 QPixmap ObrazekOAplikaci() {
   return KreslenyObrazek(VelikostObrazku, 2, [](QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), VelikostObrazku), Qt::white);
@@ -62,19 +74,11 @@ QPixmap ObrazekOAplikaci() {
     p.drawText(QRect(160, 4, 148, 36), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("verze ") + QStringLiteral(TASTOVKA_VERSION));
 
-    p.setPen(Inkoust);
-    p.setFont(Pismo(12));
-    p.drawText(QRect(12, 50, 296, 32), Qt::TextWordWrap,
-               QStringLiteral("Plná a volná verze programu, vytvořená v dobré víře, že bude užitečná."));
-    p.setPen(Tyrkys);
-    p.setFont(Pismo(14, true));
-    p.drawText(QRect(12, 84, 296, 18), 0, QStringLiteral("FREEWARE – svobodný software"));
-    p.setPen(Inkoust);
-    p.setFont(Pismo(12));
-    p.drawText(QRect(12, 103, 296, 16), 0,
-               QStringLiteral("Šíří se pod licencí ") + QString::fromUtf8(LicenceProgramu) + QLatin1Char('.'));
-    p.drawText(QRect(12, 122, 296, 32), Qt::TextWordWrap,
-               QStringLiteral("Návod najdete v nápovědě: nabídka Help – Nápověda, nebo klávesa F1."));
+    for (const RadekOAplikaci& r : RadkyOAplikaci()) {
+      p.setPen(r.nadpis ? Tyrkys : Inkoust);
+      p.setFont(r.pismo);
+      p.drawText(r.misto, Qt::TextWordWrap, r.text);
+    }
 
     KresliKlavesnici(p, QRectF(12, 160, 190, 66));
   });

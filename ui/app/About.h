@@ -1,6 +1,10 @@
 #pragma once
 #include <QDialog>
+#include <QFont>
 #include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -21,6 +25,16 @@ class TFormAbout : public QDialog {
 
 // The licence the program is distributed under, as the about box names it.
 inline constexpr char LicenceProgramu[] = "GNU GPL verze 3 nebo novější";
+
+// A line of text of the about box's picture, in the place and font it is
+// drawn with (it wraps within its place).
+struct RadekOAplikaci {
+  QString text;
+  QRect misto;
+  QFont pismo;
+  bool nadpis;  // drawn in the heading colour
+};
+std::vector<RadekOAplikaci> RadkyOAplikaci();
 
 // The picture of the about box, 320 x 240.
 QPixmap ObrazekOAplikaci();

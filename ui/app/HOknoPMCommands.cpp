@@ -172,7 +172,7 @@ void TFormHOknoPM::MenuOaplikaciClick() {
 void TFormHOknoPM::Napoveda11Click() {
   const QString soubor = HelpFilePath();
   if (!QFileInfo(soubor).isFile() || !QFileInfo(soubor).isReadable()) {
-    ZobrazChybu(QStringLiteral("Instalace programu bude asi neúplná či poškozena, protože chybí soubor nápovědy: ") +
+    ZobrazChybu(QStringLiteral("Instalace programu je asi neúplná či poškozená, protože chybí soubor nápovědy: ") +
                 soubor);
     return;
   }

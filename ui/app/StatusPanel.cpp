@@ -45,14 +45,15 @@ void StatusPanel::CreateFields() {
     return NewLabel(this, QString::fromUtf8(text), QPoint(x, y), Qt::AlignLeft, endX);
   };
 
-  task_ = edit("EditNapoveda", 32, 14, 471,
-               QStringLiteral("Úvodní řádek soubor/lekce | Úvodní řádek soubor/lekce s popisem či návodem k cvičení"));
+  task_ =
+      edit("EditNapoveda", 32, 14, 471,
+           QStringLiteral("Úvodní řádek souboru/lekce | Úvodní řádek souboru/lekce s popisem či návodem k cvičení"));
   task_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label("Úkol", 5, 18, 32);
 
   lineErrors_ =
       edit("EditChybyRadek", 119, 90, 36,
-           QStringLiteral("Chyby jsou zdůrazněné, pokud převýšily hodnotu pro opakování řádku udanou v Nastavení"));
+           QStringLiteral("Chyby jsou zdůrazněné, pokud překročily hodnotu pro opakování řádku udanou v Nastavení"));
   label("Počet chyb v řádku", 16, 94, 119);
   textErrors_ = edit("EditChybyLekce", 237, 90, 36, QStringLiteral("Počet chyb od začátku psaní lekce/souboru"));
   label("- celkem v lekci", 159, 94, 237);
@@ -64,13 +65,13 @@ void StatusPanel::CreateFields() {
   label("číslo ř. ", 27, 127, 66);
   lineCount_ = edit("EditPocetRadku", 119, 123, 36, QStringLiteral("Celkový počet řádků v lekci/souboru"));
   label("z", 108, 127, 119);
-  writingTime_ = edit("EditDobaPsani", 237, 123, 36, QStringLiteral("Doba psaní od měřená od začátku lekce/souboru"));
+  writingTime_ = edit("EditDobaPsani", 237, 123, 36, QStringLiteral("Doba psaní měřená od začátku lekce/souboru"));
   label("Doba psaní ", 175, 127, 237);
   label("m:s", 277, 127, 318);
   timeLeft_ = edit("EditDobaDoKonce", 370, 123, 36,
                    QStringLiteral("Odhadovaný čas do konce lekce/souboru - objeví se až po prvních 100 úhozech"));
   label("Zbývá asi ", 318, 127, 370);
-  label("minut do konce ", 412, 127, 509);
+  label("min do konce", 412, 127, 509);
 
   pause_ = new QPushButton(this);
   pause_->setObjectName(QStringLiteral("BitBtnPause"));

@@ -5,18 +5,15 @@
 #include "ui/display/Ikony.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QUrl>
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -33,14 +30,13 @@ constexpr int SirkaKlienta = 357;
 constexpr int VyskaKlienta = 206;
 constexpr QRect NavrhReport(7, 18, 33, 33);
 constexpr QRect NavrhChyba(7, 17, 33, 34);
-constexpr QRect NavrhOdkaz(84, 145, 234, 16);
-constexpr QRect NavrhStahnout(46, 124, 310, 16);
+// The advice sentence stands in the row just above the button.
+constexpr QRect NavrhNapoveda(46, 145, 310, 16);
 constexpr QRect NavrhMemo(48, 13, 303, 102);
 constexpr QRect NavrhZavrit(146, 174, 111, 25);
-// Vertical gaps of the design: download sentence to link, link to button,
-// button to the bottom edge.
-constexpr int MezeraStahnoutOdkaz = NavrhOdkaz.top() - NavrhStahnout.bottom() - 1;
-constexpr int MezeraOdkazZavrit = NavrhZavrit.top() - NavrhOdkaz.bottom() - 1;
+// Vertical gaps of the design: advice sentence to button, button to the
+// bottom edge.
+constexpr int MezeraNapovedaZavrit = NavrhZavrit.top() - NavrhNapoveda.bottom() - 1;
 constexpr int MezeraZavritSpodek = VyskaKlienta - NavrhZavrit.bottom() - 1;
 
 // The smallest window, frame included, and the classic frame it was measured
@@ -196,24 +192,12 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
   ImageChyba = new QLabel(this);
   ImageChyba->setPixmap(ObrazekChyba());
 
-  LabelZolinHTTPLink = new QLabel(QString::fromLatin1(AdresaStrankyProgramu), this);
+  LabelNapoveda = new QLabel(QStringLiteral("Radu najdete v nápovědě (klávesa F1)."), this);
+  LabelNapoveda->setFont(obycejne);
   {
-    QFont f = pismo;
-    f.setUnderline(true);
-    LabelZolinHTTPLink->setFont(f);
-    QPalette pal = LabelZolinHTTPLink->palette();
-    pal.setColor(QPalette::WindowText, Qt::blue);
-    LabelZolinHTTPLink->setPalette(pal);
-  }
-  LabelZolinHTTPLink->setCursor(Qt::PointingHandCursor);
-  LabelZolinHTTPLink->installEventFilter(this);
-
-  LabelStahnoutVerzi = new QLabel(QStringLiteral("Úplnou verzi programu si můžete zdarma stáhnout z: "), this);
-  LabelStahnoutVerzi->setFont(obycejne);
-  {
-    QPalette pal = LabelStahnoutVerzi->palette();
+    QPalette pal = LabelNapoveda->palette();
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-    LabelStahnoutVerzi->setPalette(pal);
+    LabelNapoveda->setPalette(pal);
   }
 
   MemoChyba = new QPlainTextEdit(this);
@@ -229,36 +213,28 @@ TFormErr::TFormErr(QWidget* owner, bool jeChyba) : QDialog(owner), JeChyba(jeChy
   connect(BitBtnZavritOkno, &QPushButton::clicked, this, &QDialog::reject);
 
   // The design places, grown where the desktop's fonts need more room: the
-  // window widens for the download sentence, the bottom rows grow upward
-  // from the bottom edge.
+  // window widens for the advice sentence, the bottom rows grow upward from
+  // the bottom edge.
   const QFontMetrics mObycejne(obycejne);
-  const QFontMetrics mOdkaz(LabelZolinHTTPLink->font());
-  const int sirkaStahnout =
-      std::max(NavrhStahnout.width(), mObycejne.horizontalAdvance(LabelStahnoutVerzi->text()) + 2);
-  const int dx = sirkaStahnout - NavrhStahnout.width();
-  const int vyskaStahnout = std::max(NavrhStahnout.height(), mObycejne.height());
-  const int sirkaOdkazu = std::max(NavrhOdkaz.width(), mOdkaz.horizontalAdvance(LabelZolinHTTPLink->text()) + 2);
-  const int vyskaOdkazu = std::max(NavrhOdkaz.height(), mOdkaz.height());
+  const int sirkaNapovedy = std::max(NavrhNapoveda.width(), mObycejne.horizontalAdvance(LabelNapoveda->text()) + 2);
+  const int dx = sirkaNapovedy - NavrhNapoveda.width();
+  const int vyskaNapovedy = std::max(NavrhNapoveda.height(), mObycejne.height());
   const QSize tlacitko = BitBtnZavritOkno->sizeHint();
   const int sirkaTlacitka = std::max(NavrhZavrit.width(), tlacitko.width());
   const int vyskaTlacitka = std::max(NavrhZavrit.height(), tlacitko.height());
-  const int dy = (vyskaStahnout - NavrhStahnout.height()) + (vyskaOdkazu - NavrhOdkaz.height()) +
-                 (vyskaTlacitka - NavrhZavrit.height());
+  const int dy = (vyskaNapovedy - NavrhNapoveda.height()) + (vyskaTlacitka - NavrhZavrit.height());
   designClient_ = QSize(SirkaKlienta + dx, VyskaKlienta + dy);
 
   const QRect zavrit(NavrhZavrit.left() + dx / 2 - (sirkaTlacitka - NavrhZavrit.width()) / 2,
                      designClient_.height() - MezeraZavritSpodek - vyskaTlacitka, sirkaTlacitka, vyskaTlacitka);
-  const QRect odkaz(std::max(NavrhStahnout.left(), NavrhOdkaz.left() + dx / 2 - (sirkaOdkazu - NavrhOdkaz.width()) / 2),
-                    zavrit.top() - MezeraOdkazZavrit - vyskaOdkazu, sirkaOdkazu, vyskaOdkazu);
-  const QRect stahnout(NavrhStahnout.left(), odkaz.top() - MezeraStahnoutOdkaz - vyskaStahnout, sirkaStahnout,
-                       vyskaStahnout);
+  const QRect napoveda(NavrhNapoveda.left(), zavrit.top() - MezeraNapovedaZavrit - vyskaNapovedy, sirkaNapovedy,
+                       vyskaNapovedy);
   const QRect memo(NavrhMemo.left(), NavrhMemo.top(), NavrhMemo.width() + dx, NavrhMemo.height() + dy);
 
   //        control             design place  right  bottom top
   anchors_ = {{ImageReport, NavrhReport, false, false, true},
               {ImageChyba, NavrhChyba, false, false, true},
-              {LabelZolinHTTPLink, odkaz, false, true, false},
-              {LabelStahnoutVerzi, stahnout, false, true, false},
+              {LabelNapoveda, napoveda, false, true, false},
               {MemoChyba, memo, true, true, true},
               {BitBtnZavritOkno, zavrit, false, true, false}};
 
@@ -284,26 +260,19 @@ void TFormErr::NastavText(const QString& text) {
 }
 
 void TFormErr::FormShow() {
-  // The text area reaches down to the download sentence, or in information
-  // mode, where the sentence and the link are hidden, down to the button.
-  const Anchor& stahnout = AnchorOf(LabelStahnoutVerzi);
+  // The text area reaches down to the advice sentence, or in information
+  // mode, where the sentence is hidden, down to the button.
+  const Anchor& napoveda = AnchorOf(LabelNapoveda);
   const Anchor& zavrit = AnchorOf(BitBtnZavritOkno);
   Anchor& memo = AnchorOf(MemoChyba);
-  const int spodek = JeChyba ? stahnout.design.top() : zavrit.design.top();
-  memo.design.setHeight(spodek - memo.design.top() - stahnout.design.height());
+  const int spodek = JeChyba ? napoveda.design.top() : zavrit.design.top();
+  memo.design.setHeight(spodek - memo.design.top() - napoveda.design.height());
 
-  LabelStahnoutVerzi->setVisible(JeChyba);
-  LabelZolinHTTPLink->setVisible(JeChyba);
+  LabelNapoveda->setVisible(JeChyba);
   ImageChyba->setVisible(JeChyba);
   ImageReport->setVisible(!JeChyba);
   setWindowTitle(JeChyba ? QStringLiteral("Nalezena chyba") : QStringLiteral("Informace"));
   Arrange();
-}
-
-void TFormErr::LabelZolinHTTPLinkClick() {
-  // A failure to open the page is not worth a word: the learner still has
-  // the address in front of him.
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(AdresaStrankyProgramu)));
 }
 
 void TFormErr::showEvent(QShowEvent* event) {
@@ -314,17 +283,6 @@ void TFormErr::showEvent(QShowEvent* event) {
 void TFormErr::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   Arrange();
-}
-
-bool TFormErr::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == LabelZolinHTTPLink && event->type() == QEvent::MouseButtonRelease) {
-    const auto* mys = static_cast<QMouseEvent*>(event);
-    if (mys->button() == Qt::LeftButton && LabelZolinHTTPLink->rect().contains(mys->position().toPoint())) {
-      LabelZolinHTTPLinkClick();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TFormErr::Arrange() {

@@ -24,10 +24,6 @@ void ZobrazHlaseni(const Hlaseni& h);
 using ProblemHook = std::function<void(bool jeChyba, const QString& text)>;
 void SetProblemHook(ProblemHook hook);
 
-// The maker's page for the program, where the complete program can be
-// downloaded; the problem window shows it and opens it on a click.
-inline constexpr char AdresaStrankyProgramu[] = "https://www.tastovka.cz/";
-
 // The window itself. Its controls sit at fixed places; when the window is
 // resized the text area grows with it and the controls below it keep their
 // distance to the bottom edge.
@@ -40,8 +36,7 @@ class TFormErr : public QDialog {
 
   QLabel* ImageReport = nullptr;
   QLabel* ImageChyba = nullptr;
-  QLabel* LabelZolinHTTPLink = nullptr;
-  QLabel* LabelStahnoutVerzi = nullptr;
+  QLabel* LabelNapoveda = nullptr;  // problem mode: where to look for advice
   QPlainTextEdit* MemoChyba = nullptr;
   QPushButton* BitBtnZavritOkno = nullptr;
 
@@ -50,13 +45,10 @@ class TFormErr : public QDialog {
   // Sizes the text area and shows the controls of the mode; runs whenever
   // the window is shown.
   void FormShow();
-  // Opens the maker's page; the window stays open whatever happens.
-  void LabelZolinHTTPLinkClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // A control's place at the design size of the window and the edges besides
