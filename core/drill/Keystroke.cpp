@@ -27,12 +27,15 @@ ZnakVysledek Zapis(RadekPsani& line, Pocitadla p, unsigned char byte, bool bezKo
   line.Napsano[line.Vozik] = static_cast<char>(byte);
 
   const bool chyba = bezKodu || line.Typed(line.Vozik) != line.Expected(line.Vozik);
-  if (chyba)
+  if (chyba) {
     PocitejChybu(p, line.Expected(line.Vozik));
-  else
+    line.Chybna[line.Vozik] = true;
+  } else {
     PocitejSpravny(p);
+  }
 
   const bool posun = !chyba || moveOnError;
+  line.ChybaNaVoziku = !posun;
   if (posun && line.Vozik < MaxZnakuRadku) ++line.Vozik;
   return {true, chyba, posun};
 }
@@ -52,13 +55,20 @@ ZnakVysledek NapsanyZnakBezKodu(RadekPsani& line, Pocitadla p, bool moveOnError)
 }
 
 BackspaceVysledek Backspace(RadekPsani& line, Pocitadla p) {
-  if (line.Stop) return {false, false};
+  if (line.Stop) return {false, false, false};
 
   ZmerRychlost(p.stats, p.ted, true);
+  // The learner's reflex after a wrong key: take that key back, not the
+  // right one before it.
+  if (line.ChybaNaVoziku) {
+    line.ChybaNaVoziku = false;
+    line.Napsano[line.Vozik] = ' ';
+    return {true, false, false};
+  }
   const bool smazat69 = line.Vozik == MaxZnakuRadku;
   if (line.Vozik > 0) --line.Vozik;
   line.Napsano[line.Vozik] = ' ';
-  return {true, smazat69};
+  return {true, smazat69, true};
 }
 
 EnterVysledek Enter(RadekPsani& line, Pocitadla p) {

@@ -44,10 +44,13 @@ ZnakVysledek NapsanyZnakBezKodu(RadekPsani& line, Pocitadla p, bool moveOnError)
 struct BackspaceVysledek {
   bool zapocteno;  // the keystroke was counted (false while stopped)
   bool smazat69;   // the carriage stood at the last position: erase that cell first
+  bool zpet;       // the carriage stepped back (it stays at 0)
 };
 
-// Counts a keystroke that is neither correct nor an error, steps the carriage
-// back (it stays at 0) and blanks the typed byte there. No count is undone.
+// Counts a keystroke that is neither correct nor an error. A wrong byte the
+// carriage waits on is blanked where it stands; otherwise the carriage steps
+// back (it stays at 0) and blanks the typed byte there. No count is undone,
+// and a cell where an error was typed stays marked.
 BackspaceVysledek Backspace(RadekPsani& line, Pocitadla p);
 
 enum class EnterVysledek {

@@ -58,8 +58,10 @@ Odezva Psani::Backspace() {
   if (Stop()) return o;
   const BackspaceVysledek r = ::Backspace(radek_, Citace());
   o.bunky.smazane = {r.smazat69 ? Bunka(MaxZnakuRadku) : ZmenaBunek::Zadna, Bunka(radek_.Vozik)};
-  o.bunky.vozik = true;
-  o.bunky.predloha = {Bunka(radek_.Vozik + 1), Bunka(radek_.Vozik)};
+  if (r.zpet) {
+    o.bunky.vozik = true;
+    o.bunky.predloha = {Bunka(radek_.Vozik + 1), Bunka(radek_.Vozik)};
+  }
   o.chyby = Chyby();
   o.rychlost = Rychlost();
   return o;

@@ -35,6 +35,8 @@ void RadekPsani::NastavPredlohu(std::string_view text) {
 }
 
 void RadekPsani::NastavNapsano(std::string_view text) {
+  std::memset(Chybna, 0, sizeof Chybna);
+  ChybaNaVoziku = false;
   const size_t n = std::min<size_t>(text.size(), Kapacita);
   std::memcpy(Napsano, text.data(), n);
   Napsano[Kapacita - 1] = '\0';
@@ -44,5 +46,7 @@ void RadekPsani::NastavNapsano(std::string_view text) {
 void RadekPsani::SmazNapsano() {
   std::memset(Napsano, ' ', sizeof Napsano);
   Napsano[Kapacita - 1] = '\0';
+  std::memset(Chybna, 0, sizeof Chybna);
+  ChybaNaVoziku = false;
   Vozik = 0;
 }

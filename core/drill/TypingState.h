@@ -59,6 +59,11 @@ struct RadekPsani {
   char Predloha[Kapacita];  // expected line, a line feed at DelkaPredlohy, NULs after
   int DelkaPredlohy = 0;    // 0..MaxZnakuRadku
   bool Stop = false;        // typing stopped: keys are ignored
+  // A wrong byte stands at the carriage, which waits for the right key
+  // (MoveOnError off): Backspace clears it before stepping back.
+  bool ChybaNaVoziku = false;
+  // An error was typed in the cell: once corrected the box still marks it.
+  bool Chybna[Kapacita];
 
   RadekPsani() {
     SmazPredlohu();

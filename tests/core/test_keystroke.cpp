@@ -250,6 +250,69 @@ TEST_F(KeystrokeLine, BackspaceIsCountedButTakesNothingBack) {
   EXPECT_EQ(s.ChRadek, 2);
 }
 
+// Backspace right after a wrong key takes that key back, whether the carriage
+// waited on it or moved past it; the right key before it stays typed, the
+// error stays counted and the cell keeps its mark once corrected.
+TEST_F(KeystrokeLine, BackspaceAfterAWrongKeyTakesThatKeyBack) {
+  for (const bool moveOnError : {false, true}) {
+    SCOPED_TRACE(moveOnError ? "MoveOnError on" : "MoveOnError off");
+    SetUp();
+    Predloha(QStringLiteral("abc"));
+    line.SmazNapsano();
+    TypText("ax", moveOnError);
+
+    const BackspaceVysledek r = Zpet();
+    EXPECT_TRUE(r.zapocteno);
+    EXPECT_EQ(r.zpet, moveOnError);  // waiting, the carriage is already on it
+    EXPECT_EQ(line.Vozik, 1);
+    EXPECT_EQ(line.Napsano[0], 'a');
+    EXPECT_EQ(line.Napsano[1], ' ');
+    EXPECT_FALSE(line.ChybaNaVoziku);
+
+    TypText("bc", moveOnError);
+    EXPECT_EQ(line.Vozik, 3);
+    EXPECT_EQ(std::string(line.Napsano, 3), "abc");
+    EXPECT_EQ(s.ChRadek, 1);
+    EXPECT_EQ(s.UhozyOKRadek, 3);
+    EXPECT_EQ(s.UhozyRadek, 5);
+    EXPECT_FALSE(line.Chybna[0]);
+    EXPECT_TRUE(line.Chybna[1]);
+    EXPECT_FALSE(line.Chybna[2]);
+
+    // A second Backspace steps back over a right key as before.
+    Zpet();
+    EXPECT_EQ(line.Vozik, 2);
+    EXPECT_EQ(line.Napsano[2], ' ');
+    EXPECT_TRUE(line.Chybna[1]) << "the mark stays until the line is left";
+    line.SmazNapsano();
+    EXPECT_FALSE(line.Chybna[1]);
+  }
+}
+
+TEST_F(KeystrokeLine, BackspaceAfterSeveralWrongKeysClearsOnlyTheLastThenStepsBack) {
+  Predloha(QStringLiteral("ab"));
+  TypText("axyz");
+  ASSERT_EQ(line.Vozik, 1);
+  ASSERT_EQ(line.Napsano[1], 'z');
+  EXPECT_FALSE(Zpet().zpet);
+  EXPECT_EQ(line.Napsano[1], ' ');
+  EXPECT_TRUE(Zpet().zpet);
+  EXPECT_EQ(line.Vozik, 0);
+  EXPECT_EQ(s.ChRadek, 3);
+}
+
+TEST_F(KeystrokeLine, BackspaceAfterAWrongKeyAtTheLineEndOfAFullLine) {
+  line.NastavPredlohu(std::string(69, 'm'));
+  TypText(std::string(69, 'm') + "x");
+  ASSERT_EQ(line.Vozik, 69);
+  const BackspaceVysledek r = Zpet();
+  EXPECT_FALSE(r.smazat69);
+  EXPECT_FALSE(r.zpet);
+  EXPECT_EQ(line.Vozik, 69);
+  EXPECT_EQ(line.Napsano[69], ' ');
+  EXPECT_EQ(line.Napsano[68], 'm');
+}
+
 TEST_F(KeystrokeLine, BackspaceFromTheLastPosition) {
   line.NastavPredlohu(std::string(69, 'm'));
   TypText(std::string(69, 'm') + "x", true);

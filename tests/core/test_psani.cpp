@@ -105,12 +105,13 @@ TEST_F(PsaniTest, ABuiltInLessonTypedToItsEndGivesTheRecordTheReportShows) {
   Enter();
   ++uhozy;
   ASSERT_EQ(lekce.CisloRadku, 2);
-  // Line 2: its first key, a wrong one, Backspace, then the whole line.
+  // Line 2: its first key, a wrong one, Backspace, then the rest of the
+  // line: the Backspace took back only the wrong key.
   Pis(cp1250::ToQString(radky[1].substr(0, 1)) + QStringLiteral("#"));
   Zpet();
   uhozy += 3;
-  EXPECT_EQ(psani.Radek().Vozik, 0);
-  napis(radky[1]);
+  EXPECT_EQ(psani.Radek().Vozik, 1);
+  napis(radky[1].substr(1));
   Enter();
   ++uhozy;
   EXPECT_EQ(lekce.CisloRadku, 3);  // one error is within the limit
@@ -216,12 +217,17 @@ TEST_F(PsaniTest, AKeyAnswersWithItsCellsSignalAndFields) {
   for (char32_t c : {U'\t', U'\x1b', U'\x7f', U'\x85'}) EXPECT_FALSE(psani.Znak(c).pouzito) << int(c);
   EXPECT_EQ(stats.UhozyCelkem, 3);
 
-  // Backspace (as a key or as the character 8) blanks the cell it steps to.
+  // Backspace (as a key or as the character 8) first blanks the wrong cell
+  // the carriage waits on, then steps back and blanks the cell it steps to.
   o = Zpet();
-  EXPECT_EQ(o.bunky.smazane, (std::array<int8_t, 2>{ZmenaBunek::Zadna, 0}));
-  EXPECT_EQ(o.bunky.predloha, (std::array<int8_t, 2>{1, 0}));
+  EXPECT_EQ(o.bunky.smazane, (std::array<int8_t, 2>{ZmenaBunek::Zadna, 1}));
+  EXPECT_FALSE(o.bunky.vozik);
+  EXPECT_EQ(o.bunky.predloha, (std::array<int8_t, 2>{ZmenaBunek::Zadna, ZmenaBunek::Zadna}));
+  EXPECT_EQ(psani.Radek().Vozik, 1);
   o = psani.Znak(8);
+  EXPECT_EQ(o.bunky.smazane, (std::array<int8_t, 2>{ZmenaBunek::Zadna, 0}));
   EXPECT_TRUE(o.bunky.vozik);
+  EXPECT_EQ(o.bunky.predloha, (std::array<int8_t, 2>{1, 0}));
   EXPECT_EQ(stats.UhozyCelkem, 5);
 }
 

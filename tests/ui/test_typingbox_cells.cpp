@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "core/drill/Keystroke.h"
 #include "core/drill/TypingState.h"
 #include "core/platform/Cp1250.h"
 #include "core/settings/Options.h"
@@ -124,6 +125,44 @@ TEST_F(TypingBoxCellTest, AccentedCapitalsAreDrawnWholeInBothRows) {
               << family << " " << size << " expected " << QString(spaced[i]).toStdString();
         }
       }
+    }
+  }
+}
+
+// Where an error was typed and then corrected, the typed row keeps a thin
+// underline in the error colour across that cell alone, below the glyph.
+TEST_F(TypingBoxCellTest, ACorrectedCellIsUnderlinedInTheErrorColour) {
+  for (const bool moveOnError : {false, true}) {
+    SCOPED_TRACE(moveOnError ? "MoveOnError on" : "MoveOnError off");
+    TTypingStats stats{};
+    ChybneZnaky chyby;
+    line_.NastavPredlohu("abcd");
+    line_.SmazNapsano();
+    const Pocitadla p{stats, chyby, 0};
+    // "a", a wrong "x", Backspace, then the rest right.
+    for (unsigned char b : {'a', 'x'}) NapsanyZnak(line_, p, b, moveOnError);
+    Backspace(line_, p);
+    for (unsigned char b : {'b', 'c', 'd'}) NapsanyZnak(line_, p, b, moveOnError);
+    ASSERT_EQ(std::string(line_.Napsano, 4), "abcd");
+
+    const QImage& img = Draw(FontOf("DejaVu Sans Mono", 14));
+    const int h = box_.VyskaRadku, H = box_.VyskaZnaku;
+    for (int cell = 0; cell < 4; ++cell) {
+      int znacka = 0, nejvyse = 2 * h;
+      for (int y = h; y < h + H; ++y)
+        for (int x = box_.CellX(cell); x <= box_.CellX(cell) + box_.PravyOkrajZnaku; ++x)
+          if (img.pixelColor(x, y) == kHighlight) {
+            ++znacka;
+            nejvyse = std::min(nejvyse, y);
+          }
+      if (cell != 1) {
+        EXPECT_EQ(znacka, 0) << "cell " << cell;
+        continue;
+      }
+      // A line as wide as the cell, in the lowest rows, not a highlighted cell.
+      EXPECT_GE(znacka, box_.PravyOkrajZnaku + 1) << "cell 1 must be marked";
+      EXPECT_LE(znacka, 3 * (box_.PravyOkrajZnaku + 1));
+      EXPECT_GE(nejvyse, h + H - 4);
     }
   }
 }

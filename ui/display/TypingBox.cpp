@@ -136,6 +136,17 @@ void TypingBox::KresliNapsanyZnak(int i) {
   const bool bezKodu = typed == static_cast<unsigned char>(RadekPsani::BezKodu);
   const bool wrong = bezKodu || typed != line_->Expected(i);
   DrawCell(CellX(i), VyskaRadku, bezKodu ? '?' : typed, wrong);
+  if (!wrong && line_->Chybna[i]) KresliZnackuOpravy(i);
+}
+
+void TypingBox::KresliZnackuOpravy(int i) {
+  // A thin underline in the error colour, just above the cell's bottom pixel
+  // row, which the carriage marker wipes when it moves.
+  const int tloustka = std::max(1, VyskaZnaku / 14);
+  const int spodek = VyskaRadku + VyskaZnaku - 1;
+  C().SetBrush(col_.highlight);
+  C().FillRect(CellX(i), spodek - tloustka, CellX(i) + PravyOkrajZnaku + 1, spodek);
+  C().SetBrush(col_.window);
 }
 
 void TypingBox::SmazNapsanyZnak(int i) {

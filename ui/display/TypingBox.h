@@ -54,7 +54,9 @@ class TypingBox : public QWidget {
   // Asks for a full redraw at the next paint.
   void Invalidate();
 
+  // The typed cell, wrong ones highlighted, corrected ones underlined.
   void KresliNapsanyZnak(int i);
+  void KresliZnackuOpravy(int i);
   void SmazNapsanyZnak(int i);
   bool KresliZnakPredlohy(int i);
   void KresliTecky(int first, int last, bool dark);
