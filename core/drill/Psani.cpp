@@ -1,5 +1,7 @@
 #include "core/drill/Psani.h"
 
+#include <algorithm>
+
 #include "core/drill/Keystroke.h"
 #include "core/drill/Speed.h"
 #include "core/lessons/Limits.h"
@@ -129,7 +131,23 @@ Odezva Psani::ZastavNeboPokracuj() { return Stop() ? Pokracuj() : Zastav(); }
 
 Odezva Psani::OknoOpusteno() { return volby_.AutoStop ? Zastav() : Odezva{}; }
 
+// Whether a pause without a key stops typing at all.
+bool Psani::NecinnostZastavuje() const { return volby_.IdleStop; }
+
+bool Psani::Necinny() const {
+  if (Stop() || !NecinnostZastavuje()) return false;
+  const int64_t limit = int64_t{std::clamp(volby_.IdleSeconds, MinIdleSeconds, MaxIdleSeconds)} * 1000;
+  return tick::Since(stats_.TickPosledni, Ted()) >= limit;
+}
+
 Odezva Psani::Tik() {
+  if (Necinny()) {
+    // The learner walked away: the absence is dropped, not measured.
+    Odezva o = Zastav();
+    stats_.MsAktualni = 0;
+    o.rychlost = Rychlost();
+    return o;
+  }
   Odezva o;
   if (tick::Since(stats_.TickPosledni, Ted()) > 1000) {
     ZmerRychlost(stats_, Ted(), false);

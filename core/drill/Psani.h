@@ -120,6 +120,8 @@ class Psani {
   Odezva Zastav();
   Odezva Pokracuj();
   Odezva ZastavNeboPokracuj();
+  // Typing left without a key for the options' idle time stops as with F8,
+  // and the interval since the last key is no writing time.
   Odezva Tik();
   // The learner went to another window: typing stops if the options say so.
   Odezva OknoOpusteno();
@@ -148,6 +150,8 @@ class Psani {
 
  private:
   uint32_t Ted() const { return hodiny_(); }
+  bool NecinnostZastavuje() const;
+  bool Necinny() const;
   Pocitadla Citace() { return {stats_, chybyTextu_, Ted()}; }
   void Zastav(Odezva& o);
   void Ukaz(const StavPsani& s, Odezva& o);

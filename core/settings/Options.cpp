@@ -43,6 +43,9 @@ void LoadOptions(TOptionsRec& rec, const IniFile* ini) {
   rec.Speed = ini->ReadBool(kSection, "Speed", d.Speed);
   rec.MoveOnError = ini->ReadBool(kSection, "MoveOnError", d.MoveOnError);
   rec.AutoStop = ini->ReadBool(kSection, "AutoStop", d.AutoStop);
+  rec.IdleStop = ini->ReadBool(kSection, "IdleStop", d.IdleStop);
+  rec.IdleSeconds = InRangeOr(ini->ReadInteger(kSection, "IdleSeconds", d.IdleSeconds), MinIdleSeconds, MaxIdleSeconds,
+                              d.IdleSeconds);
   rec.SpeedScale = SpeedScaleFromIx(ini->ReadInteger(kSection, "SpeedIx", SpeedIxFromScale(d.SpeedScale)));
   rec.CloseQuery = InRangeOr(ini->ReadInteger(kSection, "CloseQuery", d.CloseQuery), 0, 2, d.CloseQuery);
   rec.Sound = InRangeOr(ini->ReadInteger(kSection, "Sound", d.Sound), 0, 5, d.Sound);
@@ -60,6 +63,8 @@ void SaveOptions(const TOptionsRec& rec, IniFile* ini) {
   ini->WriteBool(kSection, "Speed", rec.Speed);
   ini->WriteBool(kSection, "MoveOnError", rec.MoveOnError);
   ini->WriteBool(kSection, "AutoStop", rec.AutoStop);
+  ini->WriteBool(kSection, "IdleStop", rec.IdleStop);
+  ini->WriteInteger(kSection, "IdleSeconds", rec.IdleSeconds);
   ini->WriteInteger(kSection, "CloseQuery", rec.CloseQuery);
   ini->WriteInteger(kSection, "Sound", rec.Sound);
 }

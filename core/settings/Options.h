@@ -20,11 +20,18 @@ struct TOptionsRec {
   int32_t ErrIsRep = 1;      // line repetition on (1) or off (0)
   bool MoveOnError = false;  // the carriage moves on after a wrong keystroke
   bool AutoStop = true;      // stop typing when another application is activated
+  bool IdleStop = true;      // stop typing after IdleSeconds without a key
+  int32_t IdleSeconds = 30;  // MinIdleSeconds..MaxIdleSeconds
 
   bool operator==(const TOptionsRec&) const = default;
 };
 
 extern TOptionsRec OptionsRec;
+
+// The range of the pause without a key that stops typing: shorter would stop
+// a learner looking for a key, longer lets an absence count as writing time.
+inline constexpr int32_t MinIdleSeconds = 5;
+inline constexpr int32_t MaxIdleSeconds = 600;
 
 // The gauge scale is kept in the file, and chosen in the options, as an index
 // into 200, 400, 600: 0 for 200 and below, 1 up to 599, 2 from 600; and back,

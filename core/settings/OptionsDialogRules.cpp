@@ -23,6 +23,8 @@ OptionsDialogValues ValuesFromRecord(const TOptionsRec& rec) {
   v.errRep = std::clamp(rec.ErrRep, 0, MaxErrRep);
   v.moveOnError = rec.MoveOnError;
   v.autoStop = rec.AutoStop;
+  v.idleStop = rec.IdleStop;
+  v.idleSeconds = std::clamp(rec.IdleSeconds, MinIdleSeconds, MaxIdleSeconds);
   v.speed = rec.Speed;
   v.speedItem = SpeedIxFromScale(rec.SpeedScale);
   v.closeQuery = std::clamp(rec.CloseQuery, 0, 2);
@@ -38,6 +40,8 @@ void StoreValues(const OptionsDialogValues& v, TOptionsRec& rec) {
   rec.Speed = v.speed;
   rec.MoveOnError = v.moveOnError;
   rec.AutoStop = v.autoStop;
+  rec.IdleStop = v.idleStop;
+  rec.IdleSeconds = v.idleSeconds;
   rec.CloseQuery = v.closeQuery;
   rec.Sound = v.sound;
   rec.SpeedScale = SpeedScaleFromIx(v.speedItem);

@@ -25,6 +25,8 @@ struct OptionsDialogValues {
   int errRep = 1;
   bool moveOnError = false;
   bool autoStop = true;
+  bool idleStop = true;
+  int idleSeconds = 30;
   bool speed = true;
   int speedItem = 0;
   int closeQuery = 2;

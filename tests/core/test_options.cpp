@@ -19,7 +19,8 @@ void PrintTo(const TOptionsRec& r, std::ostream* os) {
   *os << "{CharSpace=" << r.CharSpace << " ErrorBeep=" << r.ErrorBeep << " Caret=" << r.Caret << " Speed=" << r.Speed
       << " SpeedScale=" << r.SpeedScale << " CloseQuery=" << r.CloseQuery << " IsMaximized=" << r.IsMaximized
       << " Sound=" << r.Sound << " ErrRep=" << r.ErrRep << " ErrIsRep=" << r.ErrIsRep
-      << " MoveOnError=" << r.MoveOnError << " AutoStop=" << r.AutoStop << "}";
+      << " MoveOnError=" << r.MoveOnError << " AutoStop=" << r.AutoStop << " IdleStop=" << r.IdleStop
+      << " IdleSeconds=" << r.IdleSeconds << "}";
 }
 
 namespace {
@@ -38,6 +39,8 @@ constexpr TOptionsRec kReadDefaults{
     .ErrIsRep = 1,
     .MoveOnError = false,
     .AutoStop = true,
+    .IdleStop = true,
+    .IdleSeconds = 30,
 };
 
 // No field equal to its default, so a field that a load forgets shows up.
@@ -54,6 +57,8 @@ constexpr TOptionsRec kJunk{
     .ErrIsRep = 0,
     .MoveOnError = true,
     .AutoStop = false,
+    .IdleStop = false,
+    .IdleSeconds = 77,
 };
 
 class OptionsTest : public ::testing::Test {
@@ -93,7 +98,7 @@ TEST_F(OptionsTest, FileWithoutOptionKeysGivesTheReadDefaults) {
       // values that are not numbers read as the defaults
       "[Options]\r\nCharSpace=abc\r\nErrorBeep=\r\nCaret=yes\r\nSpeed=1x\r\nSpeedIx=two\r\n"
       "CloseQuery=1.0\r\nIsMaximized=x\r\nSound=-\r\nErrRep=12abc\r\nErrIsRep=0y\r\n"
-      "MoveOnError=on\r\nAutoStop=off\r\n",
+      "MoveOnError=on\r\nAutoStop=off\r\nIdleStop=ne\r\nIdleSeconds=30s\r\n",
   };
   // Start both from the initial values (MoveOnError is on there but off
   // when read) and from a record where every field differs.
@@ -142,6 +147,12 @@ TEST_F(OptionsTest, LoadAppliesTheRangeRules) {
       {"Speed=0x0", [](TOptionsRec& r) { r.Speed = false; }},
       {"AutoStop=0", [](TOptionsRec& r) { r.AutoStop = false; }},
       {"autostop=0", [](TOptionsRec& r) { r.AutoStop = false; }},
+      {"IdleStop=0", [](TOptionsRec& r) { r.IdleStop = false; }},
+      {"IdleSeconds=5", [](TOptionsRec& r) { r.IdleSeconds = 5; }},
+      {"IdleSeconds=600", [](TOptionsRec& r) { r.IdleSeconds = 600; }},
+      {"IdleSeconds=4", [](TOptionsRec&) {}},  // would stop a learner looking for a key
+      {"IdleSeconds=601", [](TOptionsRec&) {}},
+      {"IdleSeconds=-30", [](TOptionsRec&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -162,7 +173,8 @@ TEST_F(OptionsTest, SaveWritesEveryKeyInOrderAsTheRecordHasIt) {
   const Case cases[] = {
       {kReadDefaults,
        "[Options]\r\nSpeedIx=0\r\nIsMaximized=0\r\nErrRep=1\r\nErrIsRep=1\r\nCharSpace=1\r\n"
-       "ErrorBeep=1\r\nCaret=1\r\nSpeed=1\r\nMoveOnError=0\r\nAutoStop=1\r\nCloseQuery=2\r\n"
+       "ErrorBeep=1\r\nCaret=1\r\nSpeed=1\r\nMoveOnError=0\r\nAutoStop=1\r\nIdleStop=1\r\nIdleSeconds=30\r\n"
+       "CloseQuery=2\r\n"
        "Sound=0\r\n"},
       // out-of-range values go out as they stand; ErrIsRep is a boolean
       {TOptionsRec{.CharSpace = 40,
@@ -176,9 +188,12 @@ TEST_F(OptionsTest, SaveWritesEveryKeyInOrderAsTheRecordHasIt) {
                    .ErrRep = 150,
                    .ErrIsRep = 5,
                    .MoveOnError = true,
-                   .AutoStop = false},
+                   .AutoStop = false,
+                   .IdleStop = false,
+                   .IdleSeconds = 3},
        "[Options]\r\nSpeedIx=1\r\nIsMaximized=1\r\nErrRep=150\r\nErrIsRep=1\r\nCharSpace=40\r\n"
-       "ErrorBeep=0\r\nCaret=0\r\nSpeed=0\r\nMoveOnError=1\r\nAutoStop=0\r\nCloseQuery=7\r\n"
+       "ErrorBeep=0\r\nCaret=0\r\nSpeed=0\r\nMoveOnError=1\r\nAutoStop=0\r\nIdleStop=0\r\nIdleSeconds=3\r\n"
+       "CloseQuery=7\r\n"
        "Sound=-3\r\n"},
   };
   for (const Case& c : cases) {

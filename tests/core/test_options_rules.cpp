@@ -27,6 +27,24 @@ TEST(OptionsDialogRules, SavingWithoutChangesKeepsTheRecord) {
   }
 }
 
+// The idle time the dialog cannot show comes back at the nearest end of the
+// spin range.
+TEST(OptionsDialogRules, IdleTimeIsShownWithinItsRange) {
+  struct Case {
+    int32_t in, out;
+  } cases[] = {{30, 30}, {5, 5}, {600, 600}, {4, 5}, {-1, 5}, {601, 600}};
+  for (const Case& c : cases) {
+    TOptionsRec rec;
+    rec.IdleStop = false;
+    rec.IdleSeconds = c.in;
+    const OptionsDialogValues v = ValuesFromRecord(rec);
+    EXPECT_FALSE(v.idleStop);
+    EXPECT_EQ(v.idleSeconds, c.out) << c.in;
+    StoreValues(v, rec);
+    EXPECT_EQ(rec.IdleSeconds, c.out) << c.in;
+  }
+}
+
 TEST(OptionsDialogRules, ScaleChoices) {
   struct Case {
     int scale, item, back;

@@ -288,6 +288,59 @@ TEST_F(PsaniTest, StopBlinksAndContinueStartsTheNextIntervalNow) {
   EXPECT_EQ(psani.ZastavNeboPokracuj().stav, QStringLiteral("* PSANÍ"));
 }
 
+// Typing left running while the learner walks away: after the options' idle
+// time the tick stops typing as F8 does, and the absence is no writing time.
+// The clock ticks every second as the window's timer does.
+TEST_F(PsaniTest, APauseWithoutAKeyStopsTypingAndIsNotMeasured) {
+  struct Case {
+    const char* name;
+    bool idleStop;
+    int32_t idleSeconds;
+    uint32_t pauseMs;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"just short of the limit", true, 30, 29000, false},
+      {"at the limit", true, 30, 30000, true},
+      {"a shorter limit", true, 5, 6000, true},
+      {"the option off", false, 30, 20 * 60000, false},
+      {"a limit below the range is held at its end", true, 0, 4000, false},
+      {"a limit above the range is held at its end", true, 100000, 600000, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    volby.IdleStop = c.idleStop;
+    volby.IdleSeconds = c.idleSeconds;
+    Text({"abcdef"});
+    psani.Pokracuj();
+    Pis(QStringLiteral("ab"));
+    ASSERT_EQ(stats.MsCelkem, 200);
+
+    Odezva o;
+    bool zastaveno = false;
+    for (uint32_t t = 0; t < c.pauseMs; t += 1000) {
+      clock.Advance(1000);
+      o = psani.Tik();
+      if (psani.Stop() && !zastaveno) {
+        zastaveno = true;
+        // What F8 shows, and the time field without the absence.
+        EXPECT_EQ(o.stav, QStringLiteral("# STOP - stiskněte F9"));
+        ASSERT_TRUE(o.prikazy);
+        EXPECT_EQ(o.prikazy->pokracovatNabidnut, true);
+        ASSERT_TRUE(o.rychlost);
+        EXPECT_EQ(o.rychlost->doba, QStringLiteral("0:00"));
+      }
+    }
+    EXPECT_EQ(psani.Stop(), c.stops);
+    EXPECT_EQ(zastaveno, c.stops);
+
+    if (c.stops) psani.Pokracuj();
+    Pis(QStringLiteral("c"));
+    EXPECT_EQ(stats.MsCelkem, c.stops ? 300 : static_cast<int32_t>(300 + c.pauseMs));
+    EXPECT_EQ(stats.UhozyOK, 3);
+  }
+}
+
 TEST_F(PsaniTest, LeavingTheWindowStopsTypingWhenTheOptionSaysSo) {
   Text({"abc"});
   for (bool autoStop : {false, true}) {

@@ -13,7 +13,8 @@ inline TOptionsRec Record(int charSpace, int errRep, int errIsRep, int speedScal
   r.SpeedScale = speedScale;
   r.Sound = sound;
   r.CloseQuery = closeQuery;
-  r.ErrorBeep = r.Caret = r.Speed = r.AutoStop = flags;
+  r.ErrorBeep = r.Caret = r.Speed = r.AutoStop = r.IdleStop = flags;
+  r.IdleSeconds = flags ? 45 : MaxIdleSeconds;
   r.MoveOnError = !flags;
   r.IsMaximized = flags;
   return r;

@@ -65,6 +65,26 @@ TEST_F(MainWindowTest, AnotherApplicationActivatedStopsTypingWhenAutoStopIsOn) {
   }
 }
 
+// The window's second timer carries the idle pause: typing stops as with F8,
+// the menu offers to continue and the time field drops the absence.
+TEST_F(MainWindowTest, TypingLeftIdleStopsAtTheSecondTimer) {
+  OptionsRec.IdleStop = true;
+  OptionsRec.IdleSeconds = 30;
+  Present({W("abcdef")});
+  Find<QAction>("ActionContinue")->trigger();
+  Type(QStringLiteral("ab"));
+  ASSERT_FALSE(Stopped());
+  clock_.Advance(29000);
+  w_->TimerSecTimer();
+  ASSERT_FALSE(Stopped());
+  clock_.Advance(1000);
+  w_->TimerSecTimer();
+  EXPECT_TRUE(Stopped());
+  EXPECT_EQ(Status0(), QStringLiteral("# STOP - stiskněte F9"));
+  EXPECT_EQ(Field("EditDobaPsani")->text(), QStringLiteral("0:00"));
+  EXPECT_TRUE(Find<QAction>("ActionContinue")->isVisible());
+}
+
 TEST_F(MainWindowTest, StartsMaximizedWhenItClosedMaximized) {
   w_.reset();
   auto w = std::make_unique<TFormHOknoPM>();

@@ -48,6 +48,8 @@ TEST_F(OptionsDialogTest, ControlsShowTheRecordAndStoreWhatTheLearnerSet) {
   EXPECT_EQ(dialog.RadioGroupSpeed->ItemIndex(), 2);
   EXPECT_EQ(dialog.RadioGroupCloseQuery->ItemIndex(), 1);
   EXPECT_EQ(dialog.ComboBoxZvuk->currentIndex(), 4);
+  EXPECT_TRUE(dialog.CheckBoxNecinnost->isChecked());
+  EXPECT_EQ(dialog.UpDownNecinnost->value(), 45);
   EXPECT_EQ(dialog.focusWidget(), dialog.CheckBoxErrorBeep);
   EXPECT_TRUE(dialog.EditCharSpace->isReadOnly());
 
@@ -59,6 +61,8 @@ TEST_F(OptionsDialogTest, ControlsShowTheRecordAndStoreWhatTheLearnerSet) {
   dialog.ComboBoxZvuk->setCurrentIndex(2);
   dialog.CheckBoxCaret->setChecked(false);
   dialog.CheckBoxPosunPriChybe->setChecked(true);
+  dialog.CheckBoxNecinnost->setChecked(false);
+  dialog.UpDownNecinnost->setValue(2);  // below the range: held at its end
   dialog.BitBtnOptionOK->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(OptionsRec.ErrIsRep, 0);
@@ -68,6 +72,8 @@ TEST_F(OptionsDialogTest, ControlsShowTheRecordAndStoreWhatTheLearnerSet) {
   EXPECT_EQ(OptionsRec.Sound, 2);
   EXPECT_FALSE(OptionsRec.Caret);
   EXPECT_TRUE(OptionsRec.MoveOnError);
+  EXPECT_FALSE(OptionsRec.IdleStop);
+  EXPECT_EQ(OptionsRec.IdleSeconds, MinIdleSeconds);
   EXPECT_TRUE(OptionsRec.IsMaximized);  // not the dialog's
 }
 

@@ -87,6 +87,11 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
       QStringLiteral("Přejdi na další znak při chybě v psaní - oprava pomocí klávesy Posun zpět [Backspace]"), this);
   CheckBoxAutoStop =
       new QCheckBox(QStringLiteral("Automaticky zastav psaní (režim STOP) při přepnutí na jinou aplikaci"), this);
+  CheckBoxNecinnost = new QCheckBox(QStringLiteral("Zastavit psaní (režim STOP), když nepíšete déle než"), this);
+  UpDownNecinnost = new SpinField(MaxIdleSeconds, this);
+  UpDownNecinnost->setMinimum(MinIdleSeconds);
+  UpDownNecinnost->setSuffix(QStringLiteral(" s"));
+  UpDownNecinnost->setValue(30);
   CheckBoxSpeed = new QCheckBox(QStringLiteral("Zobrazuj rychlost psaní"), this);
 
   RadioGroupSpeed =
@@ -122,6 +127,10 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
   opakuj->addWidget(CheckBoxOpakuj);
   opakuj->addWidget(UpDownOpakuj);
   opakuj->addStretch(1);
+  auto* necinnost = new QHBoxLayout;
+  necinnost->addWidget(CheckBoxNecinnost);
+  necinnost->addWidget(UpDownNecinnost);
+  necinnost->addStretch(1);
   auto* skupiny = new QHBoxLayout;
   skupiny->addWidget(RadioGroupSpeed);
   skupiny->addWidget(RadioGroupCloseQuery, 1);
@@ -139,6 +148,7 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
   hlavni->addLayout(opakuj);
   hlavni->addWidget(CheckBoxPosunPriChybe);
   hlavni->addWidget(CheckBoxAutoStop);
+  hlavni->addLayout(necinnost);
   hlavni->addWidget(CheckBoxSpeed);
   hlavni->addLayout(skupiny);
   hlavni->addStretch(1);
@@ -152,6 +162,8 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
                        UpDownOpakuj,
                        CheckBoxPosunPriChybe,
                        CheckBoxAutoStop,
+                       CheckBoxNecinnost,
+                       UpDownNecinnost,
                        CheckBoxSpeed,
                        RadioGroupSpeed->Item(0),
                        RadioGroupSpeed->Item(1),
@@ -191,6 +203,8 @@ OptionsDialogValues TFormOptions::Values() const {
   v.errRep = UpDownOpakuj->value();
   v.moveOnError = CheckBoxPosunPriChybe->isChecked();
   v.autoStop = CheckBoxAutoStop->isChecked();
+  v.idleStop = CheckBoxNecinnost->isChecked();
+  v.idleSeconds = UpDownNecinnost->value();
   v.speed = CheckBoxSpeed->isChecked();
   v.speedItem = RadioGroupSpeed->ItemIndex();
   v.closeQuery = RadioGroupCloseQuery->ItemIndex();
@@ -206,6 +220,8 @@ void TFormOptions::SetValues(const OptionsDialogValues& v) {
   UpDownOpakuj->setValue(v.errRep);
   CheckBoxPosunPriChybe->setChecked(v.moveOnError);
   CheckBoxAutoStop->setChecked(v.autoStop);
+  CheckBoxNecinnost->setChecked(v.idleStop);
+  UpDownNecinnost->setValue(v.idleSeconds);
   CheckBoxSpeed->setChecked(v.speed);
   RadioGroupSpeed->SetItemIndex(v.speedItem);
   RadioGroupCloseQuery->SetItemIndex(v.closeQuery);

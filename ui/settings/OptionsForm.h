@@ -41,6 +41,8 @@ class TFormOptions : public QDialog {
   QLineEdit* EditOpakuj = nullptr;
   QCheckBox* CheckBoxPosunPriChybe = nullptr;
   QCheckBox* CheckBoxAutoStop = nullptr;
+  QCheckBox* CheckBoxNecinnost = nullptr;  // a pause without a key stops typing
+  SpinField* UpDownNecinnost = nullptr;    // its length in seconds
   QCheckBox* CheckBoxSpeed = nullptr;
   TRadioGroup* RadioGroupSpeed = nullptr;
   TRadioGroup* RadioGroupCloseQuery = nullptr;
