@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
@@ -107,15 +108,16 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   ButtonContents = tlacitko(QStyle::SP_DirHomeIcon, QStringLiteral("&Obsah"), QStringLiteral("Obsah nápovědy"));
   ButtonBack->setEnabled(false);
   ButtonForward->setEnabled(false);
-  connect(ButtonBack, &QToolButton::clicked, Browser, &QTextBrowser::backward);
-  connect(ButtonForward, &QToolButton::clicked, Browser, &QTextBrowser::forward);
+  connect(ButtonBack, &QToolButton::clicked, this, &HelpWindow::Zpet);
+  connect(ButtonForward, &QToolButton::clicked, this, &HelpWindow::Vpred);
   connect(Browser, &QTextBrowser::backwardAvailable, ButtonBack, &QToolButton::setEnabled);
   connect(Browser, &QTextBrowser::forwardAvailable, ButtonForward, &QToolButton::setEnabled);
+  connect(Browser, &QTextBrowser::sourceChanged, this, &HelpWindow::BezOdkazu);
   connect(ButtonContents, &QToolButton::clicked, this, [this] { Open(file_, QString::fromLatin1(TemaObsah)); });
-  for (auto [key, slot] : {std::pair{QKeySequence::Back, &QTextBrowser::backward},
-                           std::pair{QKeySequence::Forward, &QTextBrowser::forward}}) {
+  for (auto [key, slot] :
+       {std::pair{QKeySequence::Back, &HelpWindow::Zpet}, std::pair{QKeySequence::Forward, &HelpWindow::Vpred}}) {
     auto* sc = new QShortcut(key, this);
-    connect(sc, &QShortcut::activated, Browser, slot);
+    connect(sc, &QShortcut::activated, this, slot);
   }
   auto* zavrit = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(zavrit, &QShortcut::activated, this, &QWidget::close);
@@ -146,6 +148,26 @@ void HelpWindow::Open(const QString& file, const QString& topic) {
   } else {
     Browser->setSource(url, QTextDocument::HtmlResource);
   }
+}
+
+void HelpWindow::Zpet() { Browser->backward(); }
+void HelpWindow::Vpred() { Browser->forward(); }
+
+void HelpWindow::BezOdkazu() {
+  // The browser keeps in each history entry the link its cursor is on and
+  // brings that link into view when it goes there again. The whole help is
+  // one document, so a page would keep the contents' link that led to it,
+  // and forward would scroll back to the contents. A page shown starts with
+  // the cursor at the top, on no link, where it was left.
+  QTextCursor c = Browser->textCursor();
+  if (c.position() == 0 && !c.hasSelection()) return;
+  QScrollBar* h = Browser->horizontalScrollBar();
+  QScrollBar* v = Browser->verticalScrollBar();
+  const int x = h->value(), y = v->value();
+  c.movePosition(QTextCursor::Start);
+  Browser->setTextCursor(c);
+  h->setValue(x);
+  v->setValue(y);
 }
 
 bool HelpWindow::event(QEvent* event) {

@@ -20,6 +20,9 @@ class HelpWindow : public QWidget {
 
   // Shows the document at the topic (an element id of the document).
   void Open(const QString& file, const QString& topic);
+  // Back and forward in the history of the pages shown.
+  void Zpet();
+  void Vpred();
 
  signals:
   // The window has become the active one: for the main window, like the
@@ -30,6 +33,7 @@ class HelpWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  void BezOdkazu();
   QString file_;
 };
 
