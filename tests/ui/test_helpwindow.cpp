@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -101,4 +103,46 @@ TEST_F(HelpWindowTest, ForwardAfterBackReturnsToTheChapters) {
   Tlacitko(help_.ButtonForward);
   EXPECT_EQ(B().source().fragment(), odkazy[0].cil);
   EXPECT_EQ(Poloha(), poloha3);
+}
+
+// A table as wide as the page may end a pixel past it when its cells are
+// rounded: no scroll bar for that, but one for a picture wider than the page.
+TEST(HelpWindowScrolling, NoHorizontalBarForARoundingButOneForWideContent) {
+  QFile pomoc(QStringLiteral(TASTOVKA_DATA_DIR "/ZEKO.html"));
+  ASSERT_TRUE(pomoc.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(pomoc.readAll());
+  const qsizetype zacatek = html.indexOf(QStringLiteral("<section id=\"NASTAVENI\">"));
+  const qsizetype konec = html.indexOf(QStringLiteral("</section>"), zacatek);
+  ASSERT_GT(zacatek, 0);
+  ASSERT_GT(konec, zacatek);
+  // The page's own stylesheet with only its table of options.
+  QTemporaryDir dir;
+  const QString cesta = dir.filePath(QStringLiteral("tabulka.html"));
+  QFile f(cesta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write((html.left(html.indexOf(QStringLiteral("<body"))) + QStringLiteral("<body>") +
+           html.mid(zacatek, konec - zacatek) + QStringLiteral("</section></body></html>"))
+              .toUtf8());
+  f.close();
+
+  HelpWindow help(nullptr);
+  help.Open(cesta, QString());
+  help.show();
+  QScrollBar* bar = help.Browser->horizontalScrollBar();
+  int presahy = 0;
+  for (int w = 700; w <= 1000; w += 10) {
+    help.resize(w, 600);
+    QApplication::processEvents();
+    ASSERT_LE(bar->maximum(), 2) << w;
+    if (bar->maximum() > 0) ++presahy;
+    EXPECT_FALSE(bar->isVisible()) << "width " << w << ", the page " << bar->maximum() << " px wider";
+  }
+  EXPECT_GT(presahy, 0) << "the table no longer ends past the page at any width: the check checks nothing";
+
+  // The keyboard picture is wider than a narrow window: that scrolls.
+  help.Open(QStringLiteral(TASTOVKA_DATA_DIR "/ZEKO.html"), QStringLiteral("KLAVESNICE"));
+  help.resize(560, 600);
+  QApplication::processEvents();
+  EXPECT_GT(bar->maximum(), 2);
+  EXPECT_TRUE(bar->isVisible());
 }

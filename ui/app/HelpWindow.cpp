@@ -23,7 +23,15 @@ namespace {
 // print, which never apply to this window.
 class HelpBrowser : public QTextBrowser {
  public:
-  using QTextBrowser::QTextBrowser;
+  explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+    // The layout of a table whose width is a share of the page rounds its
+    // cells up and may end a pixel or two past the page: no reason for a
+    // scroll bar that moves nothing visible.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+      setHorizontalScrollBarPolicy(max <= kZaokrouhleni ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    });
+  }
+  static constexpr int kZaokrouhleni = 2;
 
   QVariant loadResource(int type, const QUrl& name) override {
     const QVariant v = QTextBrowser::loadResource(type, name);
