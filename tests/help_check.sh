@@ -51,6 +51,23 @@ if grep -qE "\bhref=(\"#\"|'#')" "$file"; then
     problem "empty fragment link href=\"#\""
 fi
 
+# Every chapter must be reachable from the contents: a chapter missing there
+# is found only by scrolling.
+toc=$(sed -n '/<nav class="toc"/,/<\/nav>/p' "$file")
+chapters=$(grep -oE "<section id=(\"[^\"]*\"|'[^']*')" "$file" | sed -E "s/^<section id=[\"'](.*)[\"']$/\1/")
+while IFS= read -r chapter; do
+    [[ -z "$chapter" ]] && continue
+    if ! grep -qE "href=[\"']#$chapter[\"']" <<<"$toc"; then
+        problem "chapter id=\"$chapter\" is missing from the contents"
+    fi
+done <<<"$chapters"
+
+# The help window knows no <figure>: a picture standing right in it is drawn
+# inline, inside the paragraph before it, splitting its sentence.
+if tr '\n' ' ' <"$file" | grep -qiE '<figure[^>]*>[[:space:]]*<img'; then
+    problem "a <figure> holds its <img> directly; put the picture in a block (<div>) so it is not drawn inside the text before it"
+fi
+
 # A help page without a single topic link cannot be navigated from its contents.
 if [[ $nlinks -eq 0 ]]; then
     problem "no in-page links at all"
