@@ -89,6 +89,7 @@ class MainWindowTest : public ::testing::Test {
     w_ = std::make_unique<TFormHOknoPM>();
     OptionsRec.ErrorBeep = false;
     OptionsRec.AutoStop = false;
+    OptionsRec.IdleStop = false;  // the clock is the test's; a pause is not the learner's
     w_->show();
     QApplication::processEvents();
   }

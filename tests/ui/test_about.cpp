@@ -3,20 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QStringList>
 
 // The about box's picture is drawn at a fixed size: a text that does not fit
-// its place is cut off without a trace.
+// its place is cut off without a trace. Freeware is a price, not a licence:
+// the box says free software and names the licence.
 TEST(AboutTest, EveryLineFitsItsPlaceAndTheLicenceIsNamedTruly) {
-  bool licence = false;
+  QStringList nadpisy, texty;
   for (const RadekOAplikaci& r : RadkyOAplikaci()) {
     SCOPED_TRACE(r.text.toStdString());
     const QRect potreba = QFontMetrics(r.pismo).boundingRect(r.misto, Qt::TextWordWrap, r.text);
     EXPECT_LE(potreba.width(), r.misto.width());
     EXPECT_LE(potreba.height(), r.misto.height());
-    // Freeware is a price, not a licence: the program is free software.
-    EXPECT_FALSE(r.text.contains(QStringLiteral("FREEWARE"), Qt::CaseInsensitive));
-    if (r.text.contains(QStringLiteral("Svobodný software")) && r.text.contains(QStringLiteral("GNU GPL 3")))
-      licence = true;
+    (r.nadpis ? nadpisy : texty) << r.text;
   }
-  EXPECT_TRUE(licence) << "the box must say the program is free software under the GNU GPL 3";
+  EXPECT_EQ(nadpisy, QStringList{QStringLiteral("Svobodný software")});
+  EXPECT_TRUE(texty.join(QChar(' ')).contains(QStringLiteral("Šíří se pod licencí GNU GPL verze 3 nebo novější.")));
+  EXPECT_FALSE((nadpisy + texty).join(QChar(' ')).contains(QStringLiteral("FREEWARE"), Qt::CaseInsensitive));
 }

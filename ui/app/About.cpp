@@ -53,10 +53,10 @@ std::vector<RadekOAplikaci> RadkyOAplikaci() {
   return {
       {QStringLiteral("Plná a volná verze programu, vytvořená v dobré víře, že bude užitečná."), QRect(12, 50, 296, 32),
        Pismo(12), false},
-      {QStringLiteral("Svobodný software (GNU GPL 3 nebo novější)"), QRect(12, 84, 296, 18), Pismo(13, true), true},
+      {QStringLiteral("Svobodný software"), QRect(12, 84, 296, 18), Pismo(14, true), true},
       {QStringLiteral("Šíří se pod licencí ") + QString::fromUtf8(LicenceProgramu) + QLatin1Char('.'),
        QRect(12, 103, 296, 16), Pismo(12), false},
-      {QStringLiteral("Návod najdete v nápovědě: nabídka Help – Nápověda, nebo klávesa F1."), QRect(12, 122, 296, 32),
+      {QStringLiteral("Návod najdete v nápovědě: klávesa F1 nebo nabídka Nápověda."), QRect(12, 122, 296, 32),
        Pismo(12), false},
   };
 }
