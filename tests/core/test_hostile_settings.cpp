@@ -115,6 +115,9 @@ TEST_F(HostileSettingsTest, ExtremeValuesReadAsDefaultsOrCorrections) {
       {"ErrIsRep=0x", &TOptionsRec::ErrIsRep, 1},
       {"SpeedIx=2147483647", &TOptionsRec::SpeedScale, 200},
       {"SpeedIx=0x2", &TOptionsRec::SpeedScale, 600},
+      {"IdleSeconds=2147483647", &TOptionsRec::IdleSeconds, 30},  // an absence would count as writing time
+      {"IdleSeconds=-2147483648", &TOptionsRec::IdleSeconds, 30},
+      {"IdleSeconds=0x3C", &TOptionsRec::IdleSeconds, 60},
   };
   for (const Case& c : cases) {
     const TOptionsRec rec = Load(std::string("[Options]\n") + c.line + "\n");
