@@ -86,6 +86,9 @@ class TFormHOknoPM : public QMainWindow {
   // Showing what the drill answers (HOknoPMDrill.cpp).
   void Ukaz(const Odezva& o);
   void UkazPrikazy(const Prikazy& p);
+  // Stop or continue: the one of the two commands the menu and the buttons
+  // offer now.
+  void NabidniPokracovani(bool pokracovat);
   void UkazUvod(const UvodTextu& u);
   void UkazKonecTextu(const VysledekTextu& v);
   bool JudgeKeyEvent(QEvent* event);
@@ -159,6 +162,7 @@ class TFormHOknoPM : public QMainWindow {
   HelpWindow* help_ = nullptr;
   TOpenDialogFile* openDialog_ = nullptr;
   QMenu* popup_ = nullptr;
+  QMenu* menuPsani_ = nullptr;
 
   QAction* actionLekce_ = nullptr;
   QAction* actionOpenFile_ = nullptr;

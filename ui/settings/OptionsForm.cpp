@@ -52,7 +52,6 @@ QIcon IkonaReproduktor() {
 SpinField::SpinField(int maximum, QWidget* parent) : QSpinBox(parent) {
   setRange(0, maximum);
   setWrapping(false);
-  lineEdit()->setReadOnly(true);
   setAlignment(Qt::AlignRight);
 }
 
@@ -66,12 +65,12 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
   EditCharSpace = UpDownCharSpace->Edit();
   UpDownCharSpace->setValue(1);
   Label2 =
-      new QLabel(QStringLiteral("[pixel] rozšířená mezera mezi znaky psaného textu pro jeho lepší čitelnost"), this);
+      new QLabel(QStringLiteral("[pixel] rozšířená &mezera mezi znaky psaného textu pro jeho lepší čitelnost"), this);
   Label2->setWordWrap(true);
   Label2->setBuddy(UpDownCharSpace);
 
-  CheckBoxCaret = new QCheckBox(QStringLiteral("Zobrazuj pohyb vozíku"), this);
-  CheckBoxErrorBeep = new QCheckBox(QStringLiteral("Generuj zvuk při chybě"), this);
+  CheckBoxCaret = new QCheckBox(QStringLiteral("Zobrazovat pohyb &vozíku"), this);
+  CheckBoxErrorBeep = new QCheckBox(QStringLiteral("&Generovat zvuk při chybě"), this);
   ComboBoxZvuk = new QComboBox(this);
   ComboBoxZvuk->addItems(ZvukyChyby());
   ComboBoxZvuk->setEditable(false);
@@ -79,21 +78,21 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
   BitBtnText->setAutoDefault(false);
   connect(BitBtnText, &QPushButton::clicked, this, &TFormOptions::BitBtnTextClick);
 
-  CheckBoxOpakuj = new QCheckBox(QStringLiteral("Opakuj řádek při počtu chyb větším než"), this);
+  CheckBoxOpakuj = new QCheckBox(QStringLiteral("&Opakovat řádek při počtu chyb větším než"), this);
   UpDownOpakuj = new SpinField(MaxErrRep, this);
   EditOpakuj = UpDownOpakuj->Edit();
   UpDownOpakuj->setValue(1);
   CheckBoxPosunPriChybe = new QCheckBox(
-      QStringLiteral("Přejdi na další znak při chybě v psaní - oprava pomocí klávesy Posun zpět [Backspace]"), this);
+      QStringLiteral("&Přejít na další znak při chybě v psaní - oprava pomocí klávesy Posun zpět [Backspace]"), this);
   CheckBoxAutoStop =
-      new QCheckBox(QStringLiteral("Automaticky zastav psaní (režim STOP) při přepnutí na jinou aplikaci"), this);
-  CheckBoxSpeed = new QCheckBox(QStringLiteral("Zobrazuj rychlost psaní"), this);
+      new QCheckBox(QStringLiteral("&Automaticky zastavit psaní (režim STOP) při přepnutí na jinou aplikaci"), this);
+  CheckBoxSpeed = new QCheckBox(QStringLiteral("Zobrazovat &rychlost psaní"), this);
 
   RadioGroupSpeed =
-      new TRadioGroup(QStringLiteral("Měřítko ukazatele rychlosti"),
+      new TRadioGroup(QStringLiteral("Měřít&ko ukazatele rychlosti"),
                       {QStringLiteral("0-200"), QStringLiteral("0-400"), QStringLiteral("0-600")}, 1, this);
   RadioGroupCloseQuery =
-      new TRadioGroup(QStringLiteral("Dotaz před zavřením programu"),
+      new TRadioGroup(QStringLiteral("&Dotaz před zavřením programu"),
                       {QStringLiteral("Žádný - zavřít okamžitě"), QStringLiteral("Zeptat se s předvoleným ANO"),
                        QStringLiteral("Zeptat se, ale s předvolbou NE")},
                       1, this);

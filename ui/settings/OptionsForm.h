@@ -12,8 +12,8 @@ class QLineEdit;
 class QPushButton;
 class TRadioGroup;
 
-// A spin button over a read-only field: the value changes by the arrows and
-// the arrow keys only, always within the range.
+// A number field with spin buttons: typed digits, the arrows and the arrow
+// keys change it, always within the range.
 class SpinField : public QSpinBox {
   Q_OBJECT
  public:
