@@ -174,6 +174,7 @@ void TFormHOknoPM::CreateMenus() {
 void TFormHOknoPM::ActionOptionsExecute() {
   ModalPause pause(*this);
   TFormOptions dialog(this);
+  dialog.VejdeSeMezera = [this](int charSpace) { return VejdeSe(fontPsani_, charSpace); };
   if (dialog.exec() != QDialog::Accepted) return;
   // The spacing and the speed group shape the window; the rest is read
   // where it is used.

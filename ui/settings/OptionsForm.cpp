@@ -68,6 +68,14 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
       new QLabel(QStringLiteral("[pixel] rozšířená &mezera mezi znaky psaného textu pro jeho lepší čitelnost"), this);
   Label2->setWordWrap(true);
   Label2->setBuddy(UpDownCharSpace);
+  LabelNevejdeSe = new QLabel(
+      QStringLiteral("S touto mezerou by se okno s nynějším písmem nevešlo na obrazovku. Zvolte menší mezeru "
+                     "nebo menší písmo."),
+      this);
+  LabelNevejdeSe->setObjectName(QStringLiteral("LabelNevejdeSe"));
+  LabelNevejdeSe->setWordWrap(true);
+  LabelNevejdeSe->setStyleSheet(QStringLiteral("color: #b00000"));
+  connect(UpDownCharSpace, &QSpinBox::valueChanged, this, &TFormOptions::OverMezeru);
 
   CheckBoxCaret = new QCheckBox(QStringLiteral("Zobrazovat pohyb &vozíku"), this);
   CheckBoxErrorBeep = new QCheckBox(QStringLiteral("&Generovat zvuk při chybě"), this);
@@ -133,6 +141,7 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
   hlavni->setContentsMargins(12, 10, 12, 10);
   hlavni->setSpacing(6);
   hlavni->addLayout(mezera);
+  hlavni->addWidget(LabelNevejdeSe);
   hlavni->addWidget(CheckBoxCaret);
   hlavni->addLayout(zvuk);
   hlavni->addLayout(opakuj);
@@ -166,8 +175,10 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
 
   // The long check box texts decide the width; the design size is the least.
   Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(Label2->text()) / 2);
+  // The note on a spacing too wide has its room kept while it is hidden.
   const QSize potreba = hlavni->totalSizeHint();
   setFixedSize(std::max(SirkaKlienta, potreba.width()), std::max(VyskaKlienta, potreba.height()));
+  LabelNevejdeSe->hide();
 }
 
 TFormOptions::~TFormOptions() {
@@ -210,7 +221,18 @@ void TFormOptions::SetValues(const OptionsDialogValues& v) {
   RadioGroupCloseQuery->SetItemIndex(v.closeQuery);
 }
 
-void TFormOptions::FormShow() { SetValues(ValuesFromRecord(OptionsRec)); }
+void TFormOptions::FormShow() {
+  SetValues(ValuesFromRecord(OptionsRec));
+  OverMezeru();
+}
+
+void TFormOptions::OverMezeru() {
+  const bool vejdeSe = !VejdeSeMezera || VejdeSeMezera(UpDownCharSpace->value());
+  // Told in the dialog, before anything is applied; the dialog keeps its
+  // size, the note taking the room it was given.
+  LabelNevejdeSe->setVisible(!vejdeSe);
+  BitBtnOptionOK->setEnabled(vejdeSe);
+}
 
 void TFormOptions::BitBtnOptionOKClick() { StoreValues(Values(), OptionsRec); }
 
