@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <fstream>
 #include <functional>

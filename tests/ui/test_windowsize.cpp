@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QListWidget>
 #include <QScreen>
 #include <QSpinBox>
 #include <QWindow>
+#include <fstream>
 
+#include "core/settings/SettingsLocation.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/display/FontDialog.h"
 #include "ui/settings/OptionsForm.h"
@@ -101,9 +106,9 @@ TEST_F(WindowSizeTest, NeverLargerThanTheScreen) {
     huge.setPixelSize(pixels);
     w_->PouzijFont(huge);
     QApplication::processEvents();
-    EXPECT_TRUE(Available().contains(w_->frameGeometry())) << w_->frameGeometry().x() << "," << w_->frameGeometry().y()
-                                                           << " " << w_->frameGeometry().width() << "x"
-                                                           << w_->frameGeometry().height();
+    EXPECT_TRUE(Available().contains(w_->frameGeometry()))
+        << w_->frameGeometry().x() << "," << w_->frameGeometry().y() << " " << w_->frameGeometry().width() << "x"
+        << w_->frameGeometry().height();
     ExpectFixed("huge font");
   }
 }
@@ -148,6 +153,37 @@ TEST_F(WindowSizeTest, DialogsRefuseWhatWouldNotFitTheScreen) {
   Action("ActionFont")->trigger();
   EXPECT_TRUE(seen);
   EXPECT_EQ(w_->FontPsani(), font);
+}
+
+// Only a fixed-pitch face types under its model: a proportional one in the
+// settings is passed over as a missing one is, and the font dialog then
+// shows the face in use and keeps it on OK.
+TEST_F(WindowSizeTest, AProportionalFontIsNotUsedForTyping) {
+  struct Case {
+    const char* name;
+    bool kept;
+  } cases[] = {{"DejaVu Sans", false}, {"Liberation Sans", false}, {"DejaVu Sans Mono", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w_.reset();
+    {
+      std::ofstream ini(QFile::encodeName(SettingsPath()).toStdString(), std::ios::binary);
+      ini << "[Font]\r\nName=" << c.name << "\r\nSize=12\r\n";
+    }
+    Start();
+    const QFontInfo used(w_->FontPsani());
+    EXPECT_TRUE(used.fixedPitch()) << used.family().toStdString();
+    EXPECT_EQ(used.family() == QLatin1String(c.name), c.kept) << used.family().toStdString();
+    QString selected;
+    OnNextModal([&](QWidget* m) {
+      auto* d = static_cast<TFontDialog*>(m);
+      if (d->ListPismo->currentItem()) selected = d->ListPismo->currentItem()->text();
+      d->ButtonOK->click();
+    });
+    Find<QAction>("ActionFont")->trigger();
+    EXPECT_EQ(selected, used.family());
+    EXPECT_EQ(QFontInfo(w_->FontPsani()).family(), used.family());
+  }
 }
 
 // Own files can have hundreds of thousands of lines.

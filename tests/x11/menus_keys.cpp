@@ -97,10 +97,11 @@ struct CommandKey {
   const char* key;
 };
 constexpr CommandKey kKeys[] = {
-    {"ActionContinue", "F9"},         {"ActionPause", "F8"},      {"ActionMenuPauseContinue", "F10"},
-    {"ActionResetLekci", "ctrl+F2"},  {"ActionKlavesnice", "ctrl+k"}, {"ActionLekce", "ctrl+l"},
-    {"ActionOpenFile", "ctrl+o"},     {"ActionFont", "ctrl+f"},   {"ActionOptions", "ctrl+n"},
-    {"Napoveda11", "F1"},
+    {"ActionContinue", "F9"},           {"ActionPause", "F8"},
+    {"ActionMenuPauseContinue", "F10"}, {"ActionResetLekci", "ctrl+F2"},
+    {"ActionKlavesnice", "ctrl+k"},     {"ActionLekce", "ctrl+l"},
+    {"ActionOpenFile", "ctrl+o"},       {"ActionFont", "ctrl+f"},
+    {"ActionOptions", "ctrl+n"},        {"Napoveda11", "F1"},
 };
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QProxyStyle>
+#include <QPushButton>
 
 #include "core/platform/ProgramDir.h"
 #include "core/settings/Options.h"
@@ -87,8 +87,9 @@ void TFormHOknoPM::CreateActions() {
                               QStringLiteral("Otevřít textový soubor s vlastním textem | Načíst vlastní textový soubor "
                                              "s kódováním češtiny Windows nebo UTF-8"),
                               QKeySequence(Qt::CTRL | Qt::Key_O), &TFormHOknoPM::ActionOpenFileExecute);
-  actionClose_ = NewAction("ActionClose", QStringLiteral("&Konec"), QStringLiteral("Ukončit program | Konec práce s programem"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormHOknoPM::ActionCloseExecute);
+  actionClose_ =
+      NewAction("ActionClose", QStringLiteral("&Konec"), QStringLiteral("Ukončit program | Konec práce s programem"),
+                QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormHOknoPM::ActionCloseExecute);
   actionPause_ = NewAction("ActionPause", QStringLiteral("Přerušit psaní"), QStringLiteral("Pozastavit dočasně psaní"),
                            QKeySequence(Qt::Key_F8), &TFormHOknoPM::ActionPauseExecute);
   actionContinue_ = NewAction("ActionContinue", QStringLiteral("Pokračovat"), QStringLiteral("Pokračovat v psaní"),
@@ -118,11 +119,10 @@ void TFormHOknoPM::CreateActions() {
                                              "ve kterých nejčastěji chybujete"),
                               QKeySequence(), &TFormHOknoPM::ActionProcvicitExecute);
   actionHelp_ = NewAction("Napoveda11", QStringLiteral("&Nápověda"),
-                         QStringLiteral("Nápověda k programu | Návod k psaní a popis příkazů a nastavení programu"),
-                         QKeySequence(Qt::Key_F1),
-                          &TFormHOknoPM::Napoveda11Click);
+                          QStringLiteral("Nápověda k programu | Návod k psaní a popis příkazů a nastavení programu"),
+                          QKeySequence(Qt::Key_F1), &TFormHOknoPM::Napoveda11Click);
   actionAbout_ = NewAction("MenuOaplikaci", QStringLiteral("&O programu…"),
-                          QStringLiteral("O programu | Název, verze a licence programu"), QKeySequence(),
+                           QStringLiteral("O programu | Název, verze a licence programu"), QKeySequence(),
                            &TFormHOknoPM::MenuOaplikaciClick);
 
   Present(panel_->PauseButton(), actionPause_);
