@@ -25,6 +25,7 @@ packages=(g++ cmake make pkg-config
   hunspell hunspell-cs
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
+  xvfb xauth xdotool openbox
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 clazy)
 
 missing=()

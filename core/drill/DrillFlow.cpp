@@ -49,11 +49,23 @@ PoKonci PoOdpovedi(OdpovedKonce odpoved, LEKCE& lekce) {
   return {n ? PoKonci::Co::NovyText : PoKonci::Co::Zustat, std::move(n.hlaseni)};
 }
 
+namespace {
+
+// The toggle's caption says what it does now; the stop command beside it
+// already says "Přerušit psaní", so the toggle keeps its own name.
+void NabidniPokracovani(StavPsani& s) {
+  s.menuText = QStringLiteral("&Start/Stop psaní (pokračovat)");
+  s.menuNapoveda = QStringLiteral("Pokračovat v psaní lekce či souboru");
+}
+
+}  // namespace
+
 StavPsani Zastavit(bool maText) {
   StavPsani s;
   s.stop = true;
   s.status = maText ? QStringLiteral("# STOP - stiskněte F9") : QStringLiteral("# STOP - zvolte lekci!");
   s.pokracovatNabidnut = true;
+  NabidniPokracovani(s);
   return s;
 }
 
@@ -63,14 +75,13 @@ StavPsani Pokracovat(bool maText) {
     s.stop = false;
     s.status = QStringLiteral("* PSANÍ");
     s.pokracovatNabidnut = false;
-    s.menuText = QStringLiteral("&Přerušit psaní");
+    s.menuText = QStringLiteral("&Start/Stop psaní (přerušit)");
     s.menuNapoveda = QStringLiteral("Pozastavit dočasně psaní");
     return s;
   }
   s.stop = true;
   s.status = QStringLiteral("# STOP - zvolte lekci!");
-  s.menuText = QStringLiteral("&Pokračovat v psaní");
-  s.menuNapoveda = QStringLiteral("Pokračovat v psaní lekce či souboru");
+  NabidniPokracovani(s);
   s.vybratLekci = true;
   return s;
 }

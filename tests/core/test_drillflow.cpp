@@ -186,7 +186,8 @@ TEST(StopAndContinue, StateAndTexts) {
   EXPECT_TRUE(stop.stop);
   EXPECT_EQ(stop.status, QStringLiteral("# STOP - stiskněte F9"));
   EXPECT_EQ(stop.pokracovatNabidnut, true);
-  EXPECT_FALSE(stop.menuText);  // the menu keeps its caption
+  // The toggle says what it does now: continue.
+  EXPECT_EQ(stop.menuText, QStringLiteral("&Start/Stop psaní (pokračovat)"));
   EXPECT_FALSE(stop.vybratLekci);
 
   EXPECT_EQ(Zastavit(false).status, QStringLiteral("# STOP - zvolte lekci!"));
@@ -195,7 +196,7 @@ TEST(StopAndContinue, StateAndTexts) {
   EXPECT_FALSE(dal.stop);
   EXPECT_EQ(dal.status, QStringLiteral("* PSANÍ"));
   EXPECT_EQ(dal.pokracovatNabidnut, false);
-  EXPECT_EQ(dal.menuText, QStringLiteral("&Přerušit psaní"));
+  EXPECT_EQ(dal.menuText, QStringLiteral("&Start/Stop psaní (přerušit)"));
   EXPECT_EQ(dal.menuNapoveda, QStringLiteral("Pozastavit dočasně psaní"));
   EXPECT_FALSE(dal.vybratLekci);
 
@@ -204,7 +205,7 @@ TEST(StopAndContinue, StateAndTexts) {
   EXPECT_TRUE(bezTextu.stop);
   EXPECT_EQ(bezTextu.status, QStringLiteral("# STOP - zvolte lekci!"));
   EXPECT_FALSE(bezTextu.pokracovatNabidnut);
-  EXPECT_EQ(bezTextu.menuText, QStringLiteral("&Pokračovat v psaní"));
+  EXPECT_EQ(bezTextu.menuText, QStringLiteral("&Start/Stop psaní (pokračovat)"));
   EXPECT_EQ(bezTextu.menuNapoveda, QStringLiteral("Pokračovat v psaní lekce či souboru"));
   EXPECT_TRUE(bezTextu.vybratLekci);
 }

@@ -275,7 +275,7 @@ TEST_F(PsaniTest, StopBlinksAndContinueStartsTheNextIntervalNow) {
   EXPECT_EQ(o.stav, QStringLiteral("* PSANÍ"));
   ASSERT_TRUE(o.prikazy);
   EXPECT_EQ(o.prikazy->pokracovatNabidnut, false);
-  EXPECT_EQ(o.prikazy->menuText, QStringLiteral("&Přerušit psaní"));
+  EXPECT_EQ(o.prikazy->menuText, QStringLiteral("&Start/Stop psaní (přerušit)"));
   Pis(QStringLiteral("ab"));
   EXPECT_EQ(stats.MsCelkem, 200);
   EXPECT_FALSE(psani.Tik().rychlost);  // within the second

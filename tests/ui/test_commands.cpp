@@ -72,18 +72,18 @@ QChar Accelerator(const QString& caption) {
 }  // namespace
 
 // The command table keeps its rules: every command is in a menu of the menu
-// bar, has a tooltip and a status-bar text, no two share a key, no two items
-// of one menu share an Alt letter, and the popup offers only commands of the
-// menus.
+// bar, has a tooltip and a status-bar text without stray spaces, no two share
+// a key, no two menus and no two items of one menu share an Alt letter, and
+// the popup offers only commands of the menus.
 TEST_F(CommandsTest, TheCommandTableKeepsItsRules) {
   const QList<QAction*> commands = Commands(*w_);
   ASSERT_GE(commands.size(), 13);
   QList<QAction*> inMenus;
-  QMenu* help = nullptr;
+  std::set<QChar> menuLetters;
   for (QAction* m : w_->menuBar()->actions()) {
     ASSERT_NE(m->menu(), nullptr);
     EXPECT_FALSE(Accelerator(m->text()).isNull()) << m->text().toStdString();
-    if (m->menu()->objectName() == QStringLiteral("Help1")) help = m->menu();
+    EXPECT_TRUE(menuLetters.insert(Accelerator(m->text())).second) << m->text().toStdString();
     std::set<QChar> letters;
     for (QAction* a : m->menu()->actions()) {
       if (a->isSeparator()) continue;
@@ -99,11 +99,9 @@ TEST_F(CommandsTest, TheCommandTableKeepsItsRules) {
     SCOPED_TRACE(a->objectName().toStdString());
     EXPECT_FALSE(a->objectName().isEmpty());
     EXPECT_TRUE(inMenus.contains(a));
-    EXPECT_FALSE(a->toolTip().trimmed().isEmpty());
-    // The Help menu's items have no status-bar text of their own yet.
-    if (!help || !help->actions().contains(a)) {
-      EXPECT_FALSE(a->statusTip().trimmed().isEmpty());
-    }
+    EXPECT_FALSE(a->toolTip().isEmpty());
+    EXPECT_FALSE(a->statusTip().isEmpty());
+    for (const QString& text : {a->toolTip(), a->statusTip()}) EXPECT_EQ(text, text.trimmed());
     if (!a->shortcut().isEmpty()) {
       EXPECT_TRUE(keys.insert(a->shortcut().toString()).second);
     }
@@ -116,6 +114,44 @@ TEST_F(CommandsTest, TheCommandTableKeepsItsRules) {
     EXPECT_EQ(b->text(), a->text());
     EXPECT_EQ(b->toolTip(), a->toolTip());
   }
+}
+
+// A menu item that opens a dialog says so with "…", and no other item does.
+// Quitting is left out: it ends the test's window.
+TEST_F(CommandsTest, ItemsThatOpenADialogEndWithAnEllipsis) {
+  for (QAction* a : Commands(*w_)) {
+    if (a == Action("ActionClose")) continue;
+    SCOPED_TRACE(a->objectName().toStdString());
+    QApplication::setActiveWindow(w_.get());
+    const ModalWatcher close([](QWidget* m) {
+      if (auto* about = qobject_cast<TFormAbout*>(m))
+        about->BitBtn1->click();
+      else
+        Reject(m);
+    });
+    a->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(a->text().endsWith(QChar(0x2026)), close.Ran()) << a->text().toStdString();
+    if (HelpWindow* help = w_->findChild<HelpWindow*>()) help->close();
+  }
+}
+
+// A command key runs its command once the menu bar has had the keyboard too
+// (Alt, or a menu opened and closed): the key has one registration only, and
+// two would cancel each other out.
+TEST_F(CommandsTest, CommandKeysWorkWhileTheMenuBarHasTheKeyboard) {
+  Typing(false);
+  QApplication::setActiveWindow(w_.get());
+  w_->menuBar()->setFocus();
+  ASSERT_TRUE(w_->menuBar()->hasFocus());
+  QTest::keyClick(w_->menuBar(), Qt::Key_F9);
+  EXPECT_FALSE(Stopped());
+  w_->menuBar()->setFocus();
+  QTest::keyClick(w_->menuBar(), Qt::Key_F8);
+  EXPECT_TRUE(Stopped());
+  w_->menuBar()->setFocus();
+  QTest::keyClick(w_->menuBar(), Qt::Key_F10);
+  EXPECT_FALSE(Stopped());
 }
 
 // Each key reaches its command whichever of the window's controls has the

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -42,7 +43,7 @@ TEST(LekceForm, LessonItemsCarryTheirExactTexts) {
   TFormLekce f(nullptr);
   EXPECT_EQ(f.windowTitle(), U("Volba lekce"));
   ASSERT_EQ(f.RadioGroupCisloLekce->Count(), PocetLekci);
-  EXPECT_EQ(f.RadioGroupCisloLekce->title(), U("Lekce pro nácvik psaní"));
+  EXPECT_EQ(f.RadioGroupCisloLekce->title(), U("&Lekce pro nácvik psaní"));
 
   const std::pair<int, const char*> pripady[] = {
       {0, " 1: d f j k"},
@@ -70,7 +71,7 @@ TEST(LekceForm, LessonItemsCarryTheirExactTexts) {
   EXPECT_EQ(f.RadioGroupCisloLekce->Item(PocetLekci), nullptr);
 
   ASSERT_EQ(f.RadioGroupQWERTYZ->Count(), 2);
-  EXPECT_EQ(f.RadioGroupQWERTYZ->title(), U("pro klávesnici typu"));
+  EXPECT_EQ(f.RadioGroupQWERTYZ->title(), U("pro &klávesnici typu"));
   EXPECT_EQ(f.RadioGroupQWERTYZ->Item(0)->text(), QStringLiteral("QWERTY"));
   EXPECT_EQ(f.RadioGroupQWERTYZ->Item(1)->text(), QStringLiteral("QWERTZ"));
   EXPECT_EQ(f.BitBtn1->text(), U("&Vyber lekci"));
@@ -168,4 +169,25 @@ TEST(LekceForm, ButtonsAndKeysGiveTheirResults) {
     EXPECT_EQ(f->RadioGroupQWERTYZ->ItemIndex(), 1);
     delete f.data();
   }
+}
+
+// Tab from the preselected lesson goes to the checked keyboard, not to the
+// group's first item, and back again to the lesson.
+TEST(LekceForm, TabLandsOnTheCheckedItemOfEachGroup) {
+  TFormLekce f(nullptr);
+  f.RadioGroupCisloLekce->SetItemIndex(4);
+  f.RadioGroupQWERTYZ->SetItemIndex(1);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_TRUE(f.RadioGroupCisloLekce->Item(4)->hasFocus());
+  QTest::keyClick(f.RadioGroupCisloLekce->Item(4), Qt::Key_Tab);
+  EXPECT_TRUE(f.RadioGroupQWERTYZ->Item(1)->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(f.RadioGroupCisloLekce->Item(4)->hasFocus());
+  // The arrows still move within a group, and Tab follows the new choice.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(f.RadioGroupCisloLekce->ItemIndex(), 5);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(f.RadioGroupCisloLekce->Item(5)->hasFocus());
 }

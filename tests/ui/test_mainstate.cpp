@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <fstream>
 #include <functional>
@@ -196,30 +197,44 @@ TEST_F(MainStateTest, WithoutTheQuestionCtrlQClosesAtOnceAndARefusalLeavesTyping
   EXPECT_TRUE(Stopped());
 }
 
+// Maximised by the program or by the window system (which does not tell the
+// window its normal bounds), over restarts.
 TEST_F(MainStateTest, ClosingMaximizedSavesTheNormalBoundsAndStartsMaximized) {
-  Start();
-  const QRect normal = w_->frameGeometry();
-  w_->showMaximized();
-  QApplication::processEvents();
-  ASSERT_TRUE(w_->JeMaximalizovano());
-  OptionsRec.CloseQuery = 0;
-  EXPECT_TRUE(w_->close());
-  EXPECT_TRUE(OptionsRec.IsMaximized);
-  EXPECT_FALSE(w_->JeMaximalizovano());
-  w_.reset();
-  const IniFile ini(QFile::encodeName(SettingsPath()).toStdString());
-  EXPECT_TRUE(ini.ReadBool("Options", "IsMaximized", false));
-  EXPECT_EQ(QRect(ini.ReadInteger("Window", "Left", -1), ini.ReadInteger("Window", "Top", -1),
-                  ini.ReadInteger("Window", "Width", -1), ini.ReadInteger("Window", "Height", -1)),
-            normal);
+  const std::pair<const char*, std::function<void(TFormHOknoPM&)>> ways[] = {
+      {"by the program", [](TFormHOknoPM& w) { w.showMaximized(); }},
+      {"by the window system", [](TFormHOknoPM& w) { w.windowHandle()->setWindowStates(Qt::WindowMaximized); }},
+  };
+  for (const auto& [name, maximise] : ways) {
+    SCOPED_TRACE(name);
+    QFile::remove(SettingsPath());
+    Start();
+    const QRect normal = w_->frameGeometry();
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(run);
+      if (!w_->JeMaximalizovano()) maximise(*w_);
+      QApplication::processEvents();
+      ASSERT_TRUE(w_->JeMaximalizovano());
+      OptionsRec.CloseQuery = 0;
+      EXPECT_TRUE(w_->close());
+      EXPECT_TRUE(OptionsRec.IsMaximized);
+      w_.reset();
+      const IniFile ini(QFile::encodeName(SettingsPath()).toStdString());
+      EXPECT_TRUE(ini.ReadBool("Options", "IsMaximized", false));
+      EXPECT_EQ(QRect(ini.ReadInteger("Window", "Left", -1), ini.ReadInteger("Window", "Top", -1),
+                      ini.ReadInteger("Window", "Width", -1), ini.ReadInteger("Window", "Height", -1)),
+                normal);
 
-  Start();
-  w_->repaint();
-  QApplication::processEvents();
-  EXPECT_TRUE(w_->JeMaximalizovano());
-  w_->showNormal();
-  QApplication::processEvents();
-  EXPECT_EQ(w_->frameGeometry(), normal);
+      Start();
+      w_->repaint();
+      QApplication::processEvents();
+      EXPECT_TRUE(w_->JeMaximalizovano());
+    }
+    w_->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(w_->frameGeometry(), normal);
+    OptionsRec.IsMaximized = false;
+    w_.reset();
+  }
 }
 
 TEST_F(MainStateTest, AnEndingSessionSavesWithoutAskingWhenItMayNot) {

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QFileDialog>
+#include <QMenu>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 
@@ -163,7 +164,7 @@ TEST_F(MainWindowTest, ContinueWithNoTextOpensTheLessonChoice) {
   Find<QAction>("ActionContinue")->trigger();
   EXPECT_TRUE(opened);
   EXPECT_TRUE(Stopped());
-  EXPECT_EQ(Find<QAction>("ActionMenuPauseContinue")->text(), QString::fromUtf8("&Pokračovat v psaní"));
+  EXPECT_EQ(Find<QAction>("ActionMenuPauseContinue")->text(), QString::fromUtf8("&Start/Stop psaní (pokračovat)"));
 }
 
 TEST_F(MainWindowTest, PauseAndContinueSwapTheButtons) {
@@ -174,11 +175,25 @@ TEST_F(MainWindowTest, PauseAndContinueSwapTheButtons) {
   EXPECT_FALSE(Stopped());
   EXPECT_TRUE(Find<QPushButton>("BitBtnPause")->isVisible());
   EXPECT_FALSE(Find<QPushButton>("BitBtnContinue")->isVisible());
-  EXPECT_EQ(Find<QAction>("ActionMenuPauseContinue")->text(), QString::fromUtf8("&Přerušit psaní"));
+  EXPECT_EQ(Find<QAction>("ActionMenuPauseContinue")->text(), QString::fromUtf8("&Start/Stop psaní (přerušit)"));
   EXPECT_EQ(TypingStats.TickPosledni, tick::ManualClock::now);
+  // The menu offers the stop command, not continue, and no two of its items
+  // read alike.
+  const QList<QAction*> menu = Find<QMenu>("MenuPsani")->actions();
+  EXPECT_TRUE(menu.contains(Find<QAction>("ActionPause")));
+  EXPECT_FALSE(menu.contains(Find<QAction>("ActionContinue")));
+  QStringList captions;
+  for (QAction* a : menu)
+    if (!a->isSeparator()) captions << QString(a->text()).remove(QLatin1Char('&'));
+  EXPECT_EQ(captions.removeDuplicates(), 0) << captions.join(QLatin1Char('/')).toStdString();
+
   Find<QAction>("ActionMenuPauseContinue")->trigger();
   EXPECT_TRUE(Stopped());
   EXPECT_EQ(Find<QPushButton>("BitBtnContinue")->text(), QStringLiteral("Pokračovat"));
+  // Stopped, F10 continues and says so.
+  EXPECT_EQ(Find<QAction>("ActionMenuPauseContinue")->text(), QString::fromUtf8("&Start/Stop psaní (pokračovat)"));
+  EXPECT_TRUE(Find<QMenu>("MenuPsani")->actions().contains(Find<QAction>("ActionContinue")));
+  EXPECT_FALSE(Find<QMenu>("MenuPsani")->actions().contains(Find<QAction>("ActionPause")));
 }
 
 // What the caption says is the drill's (tested there); the window puts it

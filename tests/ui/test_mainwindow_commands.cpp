@@ -5,18 +5,19 @@
 
 #include <QFileDialog>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
 
 // The commands' keys work through the window's shortcut map, also while
-// their action is hidden (the stop and continue buttons hide each other).
+// their command is not offered in the menu (stop and continue take turns).
 TEST_F(MainWindowTest, CommandShortcutsWorkAlsoWhileTheirActionIsHidden) {
   Present({W("abc")});
   QApplication::setActiveWindow(w_.get());
   ASSERT_TRUE(w_->isActiveWindow());
-  ASSERT_FALSE(Find<QAction>("ActionPause")->isVisible());
+  ASSERT_FALSE(Find<QMenu>("MenuPsani")->actions().contains(Find<QAction>("ActionPause")));
   QTest::keyClick(Focus(), Qt::Key_F9);
   EXPECT_FALSE(Stopped());
-  ASSERT_FALSE(Find<QAction>("ActionContinue")->isVisible());
+  ASSERT_FALSE(Find<QMenu>("MenuPsani")->actions().contains(Find<QAction>("ActionContinue")));
   QTest::keyClick(Focus(), Qt::Key_F8);
   EXPECT_TRUE(Stopped());
   QTest::keyClick(Focus(), Qt::Key_F10);

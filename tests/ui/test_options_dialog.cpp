@@ -2,11 +2,18 @@
 
 #include "tests/support/OptionsRecord.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <set>
+#include <variant>
+#include <vector>
 
 #include "core/settings/Options.h"
 #include "core/settings/OptionsDialogRules.h"
@@ -51,7 +58,6 @@ TEST_F(OptionsDialogTest, ControlsShowTheRecordAndStoreWhatTheLearnerSet) {
   EXPECT_TRUE(dialog.CheckBoxNecinnost->isChecked());
   EXPECT_EQ(dialog.UpDownNecinnost->value(), 45);
   EXPECT_EQ(dialog.focusWidget(), dialog.CheckBoxErrorBeep);
-  EXPECT_TRUE(dialog.EditCharSpace->isReadOnly());
 
   // Repetition stays off, yet its threshold is stored; the spins stop at
   // their ends.
@@ -115,7 +121,7 @@ TEST_F(OptionsDialogTest, TextsOfTheDialog) {
   for (int i = 0; i < dialog.ComboBoxZvuk->count(); ++i) zvuky << dialog.ComboBoxZvuk->itemText(i);
   EXPECT_EQ(zvuky, ZvukyChyby());
   EXPECT_EQ(dialog.CheckBoxAutoStop->text(),
-            QStringLiteral("Automaticky zastav psaní (režim STOP) při přepnutí na jinou aplikaci"));
+            QStringLiteral("&Automaticky zastavit psaní (režim STOP) při přepnutí na jinou aplikaci"));
   EXPECT_EQ(dialog.BitBtnOptionOK->text(), QStringLiteral("&Uložit a zavřít"));
   EXPECT_EQ(dialog.BitBtn2->text(), QStringLiteral("&Storno"));
   EXPECT_TRUE(dialog.BitBtnOptionOK->isDefault());
@@ -125,4 +131,76 @@ TEST_F(OptionsDialogTest, TextsOfTheDialog) {
   // Nothing is cut off: every check box has the room its text needs.
   for (QCheckBox* c : dialog.findChildren<QCheckBox*>())
     EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
+}
+
+// The number fields take typed digits, Backspace and Delete, and keep to
+// their range while the learner types.
+TEST_F(OptionsDialogTest, NumberFieldsTakeTypedDigits) {
+  struct Case {
+    const char* name;
+    int start;
+    std::vector<std::variant<Qt::Key, const char*>> keys;
+    int expected;
+  } cases[] = {
+      {"Backspace then digits", 3, {Qt::Key_End, Qt::Key_Backspace, "12"}, 12},
+      {"Delete at the start", 12, {Qt::Key_Home, Qt::Key_Delete}, 2},
+      {"a digit past the range is refused", 1, {Qt::Key_End, "9"}, 1},
+      {"digits after the old value", 1, {Qt::Key_End, "4"}, 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OptionsRec.CharSpace = c.start;
+    TFormOptions dialog(nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.UpDownCharSpace->setFocus();
+    for (const auto& k : c.keys) {
+      if (const Qt::Key* key = std::get_if<Qt::Key>(&k))
+        QTest::keyClick(dialog.EditCharSpace, *key);
+      else
+        QTest::keyClicks(dialog.EditCharSpace, QString::fromLatin1(std::get<const char*>(k)));
+    }
+    dialog.BitBtnOptionOK->click();
+    EXPECT_EQ(OptionsRec.CharSpace, c.expected);
+  }
+}
+
+// Tab enters a group of round options at the checked one, so that Space
+// there changes nothing; every check box, group and button has an Alt letter
+// of its own, and a group's letter leads to its checked option.
+TEST_F(OptionsDialogTest, KeyboardReachesTheCheckedOptionAndEveryControlHasALetter) {
+  OptionsRec.SpeedScale = 600;
+  OptionsRec.CloseQuery = 2;
+  TFormOptions dialog(nullptr);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.CheckBoxSpeed->setFocus();
+  QTest::keyClick(dialog.CheckBoxSpeed, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.RadioGroupSpeed->Item(2));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.RadioGroupCloseQuery->Item(2));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(dialog.RadioGroupCloseQuery->ItemIndex(), 2);
+  // Back with Shift+Tab lands on the checked one, too.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.RadioGroupSpeed->Item(2));
+
+  std::set<QChar> letters;
+  QStringList texts;
+  for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+    if (!qobject_cast<QRadioButton*>(b)) texts << b->text();
+  for (QGroupBox* g : dialog.findChildren<QGroupBox*>()) texts << g->title();
+  for (QLabel* l : dialog.findChildren<QLabel*>())
+    if (l->buddy()) texts << l->text();
+  for (const QString& t : texts) {
+    const qsizetype amp = t.indexOf(QLatin1Char('&'));
+    ASSERT_GE(amp, 0) << t.toStdString();
+    EXPECT_TRUE(letters.insert(t.at(amp + 1).toLower()).second) << t.toStdString();
+  }
+
+  dialog.CheckBoxCaret->setFocus();
+  QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.RadioGroupCloseQuery->Item(2));
+  QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
+  EXPECT_TRUE(dialog.UpDownCharSpace->hasFocus());
 }

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
-FramePlacer::FramePlacer(QWidget* window, QPoint framePosition, std::function<void(QMargins)> framed)
-    : QObject(window), window_(window), position_(framePosition), framed_(std::move(framed)) {
+FramePlacer::FramePlacer(QWidget* window, std::function<QPoint(QMargins)> place)
+    : QObject(window), window_(window), place_(std::move(place)) {
   window->installEventFilter(this);
 }
 
@@ -27,8 +27,7 @@ bool FramePlacer::eventFilter(QObject*, QEvent* event) {
   // The client area goes where the frame leaves it: the widget's own idea
   // of its frame may date from before the window was framed.
   const QMargins frame = native->frameMargins();
-  framed_(frame);
-  const QPoint client = position_ + QPoint(frame.left(), frame.top());
+  const QPoint client = place_(frame) + QPoint(frame.left(), frame.top());
   if (window_->geometry().topLeft() == client) {
     window_->removeEventFilter(this);
     deleteLater();

@@ -6,21 +6,21 @@
 
 class QWidget;
 
-// Moves a window's frame to a given position once the window system has
-// framed it, tells what frame it found, then goes. Until a window is framed
-// its frame is unknown and a position would be taken as that of the client
-// area: the window would creep up by its title bar at every start.
+// Moves a window's frame, once the window system has framed it, to the
+// position the owner gives for the frame it found, then goes. Until a window
+// is framed its frame is unknown and a position would be taken as that of
+// the client area: the window would creep up by its title bar at every
+// start.
 class FramePlacer : public QObject {
  public:
-  FramePlacer(QWidget* window, QPoint framePosition, std::function<void(QMargins)> framed);
+  FramePlacer(QWidget* window, std::function<QPoint(QMargins)> place);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* window_;
-  QPoint position_;
-  std::function<void(QMargins)> framed_;
+  std::function<QPoint(QMargins)> place_;
   int attempts_ = 0;
   bool moved_ = false;
 };

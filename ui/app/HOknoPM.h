@@ -52,6 +52,7 @@ class TFormHOknoPM : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -86,6 +87,9 @@ class TFormHOknoPM : public QMainWindow {
   // Showing what the drill answers (HOknoPMDrill.cpp).
   void Ukaz(const Odezva& o);
   void UkazPrikazy(const Prikazy& p);
+  // Stop or continue: the one of the two commands the menu and the buttons
+  // offer now.
+  void NabidniPokracovani(bool pokracovat);
   void UkazUvod(const UvodTextu& u);
   void UkazKonecTextu(const VysledekTextu& v);
   bool JudgeKeyEvent(QEvent* event);
@@ -117,6 +121,16 @@ class TFormHOknoPM : public QMainWindow {
   void FormPaint();
   void UpravRozvrzeni();
   void AllowAnySize();
+  // The largest client size (menu and status bar included) the screen's
+  // free area holds with the window's frame.
+  QSize NejvetsiKlient() const;
+  // The client size of a normal window around a typing box of the given
+  // size.
+  QSize NormalniVelikost(QSize box) const;
+  // Whether a normal window with this typing font and spacing fits in the
+  // screen's free area.
+  bool VejdeSe(const QFont& font, int charSpace);
+  void ZapamatujNormalniMeze();
   void ZobrazHint(const QString& hint);
 
   // Start-up, the close question and saving (HOknoPMState.cpp).
@@ -148,6 +162,11 @@ class TFormHOknoPM : public QMainWindow {
   // The normal bounds taken while the window is still on the screen, when
   // the close is granted: a hidden window no longer knows its frame.
   std::optional<QRect> mezePriZavreni_;
+  // The size the layout gives a normal window, and the last geometry the
+  // window had in it: a window maximised by the window manager no longer
+  // knows it.
+  std::optional<QSize> chtenaVelikost_;
+  std::optional<QRect> normalniMeze_;
 
   QWidget* client_ = nullptr;
   TypingBox* box_ = nullptr;
@@ -159,6 +178,7 @@ class TFormHOknoPM : public QMainWindow {
   HelpWindow* help_ = nullptr;
   TOpenDialogFile* openDialog_ = nullptr;
   QMenu* popup_ = nullptr;
+  QMenu* menuPsani_ = nullptr;
 
   QAction* actionLekce_ = nullptr;
   QAction* actionOpenFile_ = nullptr;

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "core/platform/ProgramDir.h"
 #include "core/settings/Options.h"
@@ -29,25 +29,34 @@ QString HelpFilePath() {
 
 namespace {
 
-// The key is shown in the menus; a window-wide shortcut of its own runs the
-// action, so that it works whichever control has the focus and also while
-// the action is hidden.
-void ShortcutForWindow(QWidget* window, const QKeySequence& key, QAction* a) {
+// Each key has one registration: the action's own, for the whole window.
+// A second one (a window shortcut beside a menu action) makes Qt find two
+// matches once the menu bar has the keyboard, and it runs neither.
+void KeyForWindow(QWidget* window, const QKeySequence& key, QAction* a) {
   a->setShortcut(key);
-  a->setShortcutContext(Qt::WidgetShortcut);
-  auto* sc = new QShortcut(key, window);
-  sc->setContext(Qt::WindowShortcut);
-  QObject::connect(sc, &QShortcut::activated, a, &QAction::trigger);
+  a->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(a);
 }
 
+// The menu bar's Alt letters; Alt alone opens the first menu for the arrow
+// keys, as on other desktops, whatever the style says.
+class AltNavigation : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
 // The two big buttons present the stop and continue commands: their caption
-// and hint come from the action and they follow its visibility.
+// and hint come from the action.
 void Present(QPushButton* b, QAction* a) {
   auto sync = [b, a] {
     b->setText(a->text());
     b->setToolTip(a->toolTip());
     b->setStatusTip(a->statusTip());
-    b->setVisible(a->isVisible());
   };
   sync();
   QObject::connect(a, &QAction::changed, b, sync);
@@ -65,20 +74,22 @@ QAction* TFormHOknoPM::NewAction(const char* name, const QString& caption, const
   const auto [tip, status] = SplitHint(hint);
   a->setToolTip(tip);
   a->setStatusTip(status);
-  if (!key.isEmpty()) ShortcutForWindow(this, key, a);
+  if (!key.isEmpty()) KeyForWindow(this, key, a);
   connect(a, &QAction::triggered, this, handler);
   return a;
 }
 
 void TFormHOknoPM::CreateActions() {
-  actionLekce_ = NewAction("ActionLekce", QStringLiteral("&Otevřít lekci"), QStringLiteral("Otevřít soubor s lekcí"),
+  actionLekce_ = NewAction("ActionLekce", QStringLiteral("&Otevřít lekci…"),
+                           QStringLiteral("Zvolit lekci kurzu | Vybrat lekci kurzu a typ klávesnice a začít ji psát"),
                            QKeySequence(Qt::CTRL | Qt::Key_L), &TFormHOknoPM::ActionLekceExecute);
-  actionOpenFile_ = NewAction("ActionOpenFile", QStringLiteral("&Vlastní text"),
-                              QStringLiteral("Otevři textový soubor s vlastní lekcí | Načíst vlastní textový soubor "
+  actionOpenFile_ = NewAction("ActionOpenFile", QStringLiteral("&Vlastní text…"),
+                              QStringLiteral("Otevřít textový soubor s vlastním textem | Načíst vlastní textový soubor "
                                              "s kódováním češtiny Windows nebo UTF-8"),
                               QKeySequence(Qt::CTRL | Qt::Key_O), &TFormHOknoPM::ActionOpenFileExecute);
-  actionClose_ = NewAction("ActionClose", QStringLiteral("&Konec"), QStringLiteral("Finito | Konec práce s programem"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormHOknoPM::ActionCloseExecute);
+  actionClose_ =
+      NewAction("ActionClose", QStringLiteral("&Konec"), QStringLiteral("Ukončit program | Konec práce s programem"),
+                QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormHOknoPM::ActionCloseExecute);
   actionPause_ = NewAction("ActionPause", QStringLiteral("Přerušit psaní"), QStringLiteral("Pozastavit dočasně psaní"),
                            QKeySequence(Qt::Key_F8), &TFormHOknoPM::ActionPauseExecute);
   actionContinue_ = NewAction("ActionContinue", QStringLiteral("Pokračovat"), QStringLiteral("Pokračovat v psaní"),
@@ -89,10 +100,10 @@ void TFormHOknoPM::CreateActions() {
   actionReset_ = NewAction("ActionResetLekci", QStringLiteral("&Začít znovu"),
                            QStringLiteral("Začít psát otevřený soubor nebo lekci od začátku"),
                            QKeySequence(Qt::CTRL | Qt::Key_F2), &TFormHOknoPM::ActionResetLekciExecute);
-  actionFont_ = NewAction("ActionFont", QStringLiteral("&Font"),
-                          QStringLiteral("Font použitý při psaní | Výběr druhu a velikosti fontu v okně psaní"),
+  actionFont_ = NewAction("ActionFont", QStringLiteral("&Písmo…"),
+                          QStringLiteral("Písmo psaného textu | Výběr druhu a velikosti písma v okně psaní"),
                           QKeySequence(Qt::CTRL | Qt::Key_F), &TFormHOknoPM::ActionFontExecute);
-  actionOptions_ = NewAction("ActionOptions", QStringLiteral("&Nastavení možností"),
+  actionOptions_ = NewAction("ActionOptions", QStringLiteral("&Nastavení možností…"),
                              QStringLiteral("Nastavení možností chování programu | Možnost volby zobrazení, zvuků, "
                                             "chování při zavření programu apod."),
                              QKeySequence(Qt::CTRL | Qt::Key_N), &TFormHOknoPM::ActionOptionsExecute);
@@ -101,15 +112,17 @@ void TFormHOknoPM::CreateActions() {
   actionKeyboard_->setToolTip(QStringLiteral("Klávesnice na obrazovce"));
   actionKeyboard_->setStatusTip(
       QStringLiteral("Ukázat či skrýt klávesnici s barvami prstů a klávesou, kterou máte stisknout"));
-  ShortcutForWindow(this, QKeySequence(Qt::CTRL | Qt::Key_K), actionKeyboard_);
+  KeyForWindow(this, QKeySequence(Qt::CTRL | Qt::Key_K), actionKeyboard_);
   keyboard_ = new KeyboardGuide(this, drill_.Radek(), actionKeyboard_);
   actionPractice_ = NewAction("ActionProcvicit", QStringLiteral("Procvičit &chybné klávesy"),
                               QStringLiteral("Procvičit chybné klávesy | Sestavit z probraných lekcí text se znaky, "
                                              "ve kterých nejčastěji chybujete"),
                               QKeySequence(), &TFormHOknoPM::ActionProcvicitExecute);
-  actionHelp_ = NewAction("Napoveda11", QStringLiteral("&Nápověda"), QString(), QKeySequence(Qt::Key_F1),
-                          &TFormHOknoPM::Napoveda11Click);
-  actionAbout_ = NewAction("MenuOaplikaci", QStringLiteral("&O aplikaci"), QString(), QKeySequence(),
+  actionHelp_ = NewAction("Napoveda11", QStringLiteral("&Nápověda"),
+                          QStringLiteral("Nápověda k programu | Návod k psaní a popis příkazů a nastavení programu"),
+                          QKeySequence(Qt::Key_F1), &TFormHOknoPM::Napoveda11Click);
+  actionAbout_ = NewAction("MenuOaplikaci", QStringLiteral("&O programu…"),
+                           QStringLiteral("O programu | Název, verze a licence programu"), QKeySequence(),
                            &TFormHOknoPM::MenuOaplikaciClick);
 
   Present(panel_->PauseButton(), actionPause_);
@@ -127,17 +140,22 @@ void TFormHOknoPM::CreateMenus() {
   QMenu* psani = menuBar()->addMenu(QStringLiteral("&Psaní"));
   psani->setObjectName(QStringLiteral("MenuPsani"));
   psani->addActions({actionPause_, actionContinue_, actionPauseContinue_});
+  menuPsani_ = psani;
   psani->addSeparator();
   psani->addAction(actionReset_);
   psani->addSeparator();
   psani->addAction(actionPractice_);
-  QMenu* program = menuBar()->addMenu(QStringLiteral("&Program"));
+  QMenu* program = menuBar()->addMenu(QStringLiteral("Progra&m"));
   program->setObjectName(QStringLiteral("MenuProgram"));
   program->addActions({actionFont_, actionOptions_, actionKeyboard_});
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Nápověda"));
   help->setObjectName(QStringLiteral("Help1"));
   help->addActions({actionHelp_, actionAbout_});
   for (QMenu* m : {soubor, psani, program, help}) m->setToolTipsVisible(false);
+  auto* altNavigation = new AltNavigation;
+  altNavigation->setParent(menuBar());
+  menuBar()->setStyle(altNavigation);
+  NabidniPokracovani(drill_.Stop());
 
   // The popup menu opens on a right click anywhere in the window: the
   // controls hand the request to the window instead of showing their own
@@ -156,6 +174,7 @@ void TFormHOknoPM::CreateMenus() {
 void TFormHOknoPM::ActionOptionsExecute() {
   ModalPause pause(*this);
   TFormOptions dialog(this);
+  dialog.VejdeSeMezera = [this](int charSpace) { return VejdeSe(fontPsani_, charSpace); };
   if (dialog.exec() != QDialog::Accepted) return;
   // The spacing and the speed group shape the window; the rest is read
   // where it is used.

@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 
 #include "core/platform/ProgramDir.h"
 #include "core/settings/Options.h"
@@ -109,15 +111,22 @@ void TFormHOknoPM::Ukaz(const Odezva& o) {
 }
 
 void TFormHOknoPM::UkazPrikazy(const Prikazy& p) {
-  if (p.pokracovatNabidnut) {
-    actionPause_->setVisible(!*p.pokracovatNabidnut);
-    actionContinue_->setVisible(*p.pokracovatNabidnut);
-  }
+  if (p.pokracovatNabidnut) NabidniPokracovani(*p.pokracovatNabidnut);
   if (p.menuText) actionPauseContinue_->setText(*p.menuText);
   if (p.menuNapoveda) {
     actionPauseContinue_->setStatusTip(*p.menuNapoveda);
     actionPauseContinue_->setToolTip(*p.menuNapoveda);
   }
+}
+
+void TFormHOknoPM::NabidniPokracovani(bool pokracovat) {
+  // The commands stay enabled, so that their keys keep working: only the
+  // menu and the buttons offer one of the two.
+  QAction* nabidnout = pokracovat ? actionContinue_ : actionPause_;
+  menuPsani_->removeAction(pokracovat ? actionPause_ : actionContinue_);
+  if (!menuPsani_->actions().contains(nabidnout)) menuPsani_->insertAction(actionPauseContinue_, nabidnout);
+  panel_->PauseButton()->setVisible(!pokracovat);
+  panel_->ContinueButton()->setVisible(pokracovat);
 }
 
 void TFormHOknoPM::UkazUvod(const UvodTextu& u) {

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "core/display/WindowBounds.h"
+#include "core/settings/Options.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/display/FontDialog.h"
 #include "ui/display/TypingBox.h"
@@ -21,13 +22,17 @@ void TFormHOknoPM::ActionFontExecute() {
   box_->SetLine(vzorek);
   {
     TFontDialog dialog(this);
+    dialog.VejdeSe = [this](const QFont& f) { return VejdeSe(f, OptionsRec.CharSpace); };
     dialog.SetFont(fontPsani_);
     connect(&dialog, &TFontDialog::Apply, this, [this, &dialog] { PouzijFont(dialog.Font()); });
     connect(&dialog, &TFontDialog::Shown, this, [this, &dialog] { FontDialog1Show(dialog); });
     if (dialog.exec() == QDialog::Accepted) PouzijFont(dialog.Font());
   }
   box_->SetLine(drill_.Radek());
-  if (!JeMaximalizovano() && pos().y() != top) move(pos().x(), top);
+  if (!JeMaximalizovano() && pos().y() != top) {
+    move(pos().x(), top);
+    UpravRozvrzeni();  // the font may have made the window taller
+  }
 }
 
 void TFormHOknoPM::FontDialog1Show(TFontDialog& dialog) {

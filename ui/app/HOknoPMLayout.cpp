@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 
 #include "core/display/WindowBounds.h"
 #include "core/settings/Options.h"
@@ -14,10 +15,11 @@
 
 namespace {
 
-// The screen the window is on, in desktop coordinates.
-QRect ScreenGeometry(const QWidget* w) {
+// The part of the window's screen that windows may take, in desktop
+// coordinates.
+QRect AvailableArea(const QWidget* w) {
   const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  return s ? s->geometry() : QRect(0, 0, 1024, 768);
+  return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 }  // namespace
@@ -34,8 +36,21 @@ void TFormHOknoPM::AllowAnySize() {
 
 void TFormHOknoPM::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  // A maximised window takes the screen's size; a normal one has its own.
-  if (event->type() == QEvent::WindowStateChange && JeMaximalizovano()) AllowAnySize();
+  // A maximised window takes the screen's size; a normal one has its own
+  // again.
+  if (event->type() == QEvent::WindowStateChange) UpravRozvrzeni();
+}
+
+void TFormHOknoPM::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  ZapamatujNormalniMeze();
+}
+
+void TFormHOknoPM::ZapamatujNormalniMeze() {
+  // Only the size the layout gave a normal window: a window manager may
+  // resize the window to the screen before it says it maximised it.
+  if (!isVisible() || windowState() != Qt::WindowNoState || !chtenaVelikost_ || size() != *chtenaVelikost_) return;
+  normalniMeze_ = geometry();
 }
 
 void TFormHOknoPM::FormResize() {
@@ -73,7 +88,7 @@ void TFormHOknoPM::UpravRozvrzeni() {
 
   const QSize box = box_->BoxSize();
   const int BW = box.width(), BH = box.height();
-  const int PW = panel_->width(), PH = panel_->height();
+  const int PH = panel_->height();
   // The client area of the design holds the status bar; here it lies
   // outside the central widget, so the heights add it back.
   const int SBH = statusBar()->sizeHint().height();
@@ -81,34 +96,61 @@ void TFormHOknoPM::UpravRozvrzeni() {
   int CH = client_->height() + SBH;
   int left = vychoziLeft_, top = vychoziTop_;
   if (CW < BW + rozdilSirky_) CW = BW + rozdilSirky_;
-  if (JeMaximalizovano()) {
+  if (JeMaximalizovano() || (windowState() & Qt::WindowFullScreen)) {
     AllowAnySize();
     left = std::max((CW - BW - rozdilSirky_) / 2, vychoziLeft_);
     top = std::max((CH - BH - PH - SBH) / 2, vychoziTop_);
   } else {
-    CW = BW + rozdilSirky_;
-    left = vychoziLeft_;
+    const QSize normal = NormalniVelikost(box);
+    CW = normal.width();
     top = vychoziTop_;
-    if (CW < PW) {
-      CW = PW;
-      left = (CW - BW - rozdilSirky_) / 2;
-    }
-    CH = top + BH + PH + SBH;
-    const int menu = menuBar()->sizeHint().height();
-    const QSize want(CW, CH + menu);
-    // Fixed for the window manager too, so that it offers no border to drag.
-    if (size() != want || minimumSize() != want || maximumSize() != want) setFixedSize(want);
+    left = CW > BW + rozdilSirky_ ? (CW - BW - rozdilSirky_) / 2 : vychoziLeft_;
+    // Never larger than the screen's free area: what does not fit is cut
+    // off rather than lost past the screen's edge.
+    const QSize want = normal.boundedTo(NejvetsiKlient());
+    chtenaVelikost_ = want;
+    // The least size for the window manager, and no greatest, so that it
+    // still offers to maximise; any other size is taken back here.
+    if (minimumSize() != want) setMinimumSize(want);
+    if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (size() != want) resize(want);
+    CW = std::max(CW, width());
   }
   box_->setGeometry(left, top, BW, BH);
-  panel_->move((CW - PW) / 2, top + BH);
+  panel_->Stretch(CW);
+  panel_->move(0, top + BH);
 
   // Keep the window on the screen.
   const QRect outer = frameGeometry();
-  const QPoint pos = PolohaNaObrazovce(QRect(outer.topLeft(), outer.size().expandedTo(size())), ScreenGeometry(this));
+  const QPoint pos = PolohaNaObrazovce(QRect(outer.topLeft(), outer.size().expandedTo(size())), AvailableArea(this));
   if (!JeMaximalizovano() && pos != outer.topLeft()) move(pos);
+  ZapamatujNormalniMeze();
 
   box_->Invalidate();
   update();
+}
+
+QSize TFormHOknoPM::NormalniVelikost(QSize box) const {
+  // The client area of the design holds the status bar; here it lies
+  // outside the central widget, as the menu bar does.
+  const int width = std::max(box.width() + rozdilSirky_, panel_->NaturalWidth());
+  return QSize(width, vychoziTop_ + box.height() + panel_->height() + statusBar()->sizeHint().height() +
+                          menuBar()->sizeHint().height());
+}
+
+bool TFormHOknoPM::VejdeSe(const QFont& font, int charSpace) {
+  box_->Measure(font, charSpace);
+  const QSize box = box_->BoxSize();
+  box_->Measure(fontPsani_, OptionsRec.CharSpace);
+  const QSize need = NormalniVelikost(box), room = NejvetsiKlient();
+  return need.width() <= room.width() && need.height() <= room.height();
+}
+
+QSize TFormHOknoPM::NejvetsiKlient() const {
+  const QWindow* native = windowHandle();
+  QMargins frame = native ? native->frameMargins() : QMargins();
+  if (frame.isNull()) frame = ramNormalni_;
+  return AvailableArea(this).size().shrunkBy(frame);
 }
 
 void TFormHOknoPM::ZobrazHint(const QString& hint) { hintPanel_->setText(SplitHint(hint).second); }

@@ -38,7 +38,11 @@ QRect ObrazovkaPro(const QRect& r) {
   return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
 
-bool FontNainstalovan(const QString& name) { return QFontDatabase::hasFamily(name); }
+// Only a fixed-pitch family keeps the typed row under its model: any other
+// is treated as one that is missing.
+bool FontNainstalovan(const QString& name) {
+  return QFontDatabase::hasFamily(name) && QFontDatabase::isFixedPitch(name);
+}
 
 }  // namespace
 
@@ -77,7 +81,15 @@ void TFormHOknoPM::NactiOkno(const IniFile& ini) {
   resize(r.size() - ram);
   move(r.topLeft());
   if (QWindow* native = windowHandle()) native->setFramePosition(r.topLeft());
-  new FramePlacer(this, r.topLeft(), [this](QMargins frame) { ramNormalni_ = frame; });
+  // Once framed, the saved place may no longer hold the whole window (a
+  // saved Top near the bottom, a window grown by its font): the frame goes
+  // where the layout pass would put it.
+  new FramePlacer(this, [this, saved = r.topLeft()](QMargins frame) {
+    ramNormalni_ = frame;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    return PolohaNaObrazovce(QRect(saved, size().grownBy(frame)), area);
+  });
 }
 
 void TFormHOknoPM::LoadingStep() {
@@ -157,7 +169,8 @@ QRect TFormHOknoPM::NormalniMeze() const {
   const QMargins ram = native ? native->frameMargins() : QMargins();
   // A maximized window gives its normal bounds, with the frame it has when
   // it is not maximized.
-  if (JeMaximalizovano()) return normalGeometry().marginsAdded(ramNormalni_.isNull() ? ram : ramNormalni_);
+  if (JeMaximalizovano())
+    return normalniMeze_.value_or(normalGeometry()).marginsAdded(ramNormalni_.isNull() ? ram : ramNormalni_);
   return geometry().marginsAdded(ram);
 }
 

@@ -157,11 +157,25 @@ void StatusPanel::Place() {
     if (room > 0) k = std::max(k, (fm.horizontalAdvance(l.label->text()) + 2.0) / room);
   }
   factor_ = std::ceil(k * 20.0) / 20.0;
+  PlaceControls();
+  resize(NaturalWidth(), Scaled(225));
+}
+
+void StatusPanel::PlaceControls() {
   for (const Placed& p : placed_) {
     const int x = Scaled(p.design.x()), y = Scaled(p.design.y());
-    p.w->setGeometry(x, y, Scaled(p.design.right() + 1) - x, Scaled(p.design.bottom() + 1) - y);
+    const int shift = p.w->parentWidget() == this ? offset_ : 0;
+    p.w->setGeometry(x + shift, y, Scaled(p.design.right() + 1) - x, Scaled(p.design.bottom() + 1) - y);
   }
-  resize(Scaled(509), Scaled(225));
+}
+
+void StatusPanel::Stretch(int width) {
+  const int offset = std::max(0, (width - NaturalWidth()) / 2);
+  if (offset != offset_) {
+    offset_ = offset;
+    PlaceControls();
+  }
+  resize(std::max(width, NaturalWidth()), Scaled(225));
 }
 
 int StatusPanel::Scaled(int designWidth) const { return static_cast<int>(std::lround(designWidth * factor_)); }

@@ -39,6 +39,11 @@ class StatusPanel : public QFrame {
   QPushButton* ContinueButton() const { return continue_; }
   // A design width in the scale of the panel's font.
   int Scaled(int designWidth) const;
+  // The width the controls need.
+  int NaturalWidth() const { return Scaled(509); }
+  // Takes the given width (never less than the natural one); the controls
+  // stay together in its middle.
+  void Stretch(int width);
 
  signals:
   // The learner hid or showed the speed group.
@@ -59,6 +64,7 @@ class StatusPanel : public QFrame {
   void CreateFields();
   void CreateSpeedGroup();
   void Place();
+  void PlaceControls();
 
   StatusEdit* task_ = nullptr;
   StatusEdit* lineErrors_ = nullptr;
@@ -78,6 +84,7 @@ class StatusPanel : public QFrame {
   StatusEdit* speedOverall_ = nullptr;
   SpeedBar* gauge_ = nullptr;
   QLabel* scaleLabels_[9] = {};
+  int offset_ = 0;  // of the controls, when the panel is wider than they need
   std::vector<Placed> placed_;
   std::vector<LabelFit> labels_;
   double factor_ = 1.0;

@@ -81,6 +81,15 @@ TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
   connect(ButtonZrusit, &QPushButton::clicked, this, &QDialog::reject);
   connect(ButtonPouzit, &QPushButton::clicked, this, &TFontDialog::Apply);
 
+  LabelNevejdeSe = new QLabel(
+      QStringLiteral("S tímto písmem by se okno nevešlo na obrazovku. Zvolte menší velikost nebo menší mezeru "
+                     "mezi znaky v nastavení."),
+      this);
+  LabelNevejdeSe->setObjectName(QStringLiteral("LabelNevejdeSe"));
+  LabelNevejdeSe->setWordWrap(true);
+  LabelNevejdeSe->setStyleSheet(QStringLiteral("color: #b00000"));
+  LabelNevejdeSe->hide();
+
   auto* grid = new QGridLayout(this);
   grid->addWidget(labelPismo, 0, 0);
   grid->addWidget(ListPismo, 1, 0, 4, 1);
@@ -90,7 +99,8 @@ TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
   grid->addWidget(CheckKurziva, 3, 1);
   grid->setRowStretch(4, 1);
   grid->addWidget(ukazka, 5, 0, 1, 2);
-  grid->addWidget(buttons, 6, 0, 1, 2);
+  grid->addWidget(LabelNevejdeSe, 6, 0, 1, 2);
+  grid->addWidget(buttons, 7, 0, 1, 2);
 
   connect(ListPismo, &QListWidget::currentRowChanged, this, &TFontDialog::UkazVzorek);
   connect(SpinVelikost, &QSpinBox::valueChanged, this, &TFontDialog::UkazVzorek);
@@ -104,6 +114,8 @@ void TFontDialog::SetFont(const QFont& font) {
   QList<QListWidgetItem*> found = ListPismo->findItems(font.family(), Qt::MatchFixedString);
   if (found.isEmpty()) found = ListPismo->findItems(QFontInfo(font).family(), Qt::MatchFixedString);
   if (!found.isEmpty()) ListPismo->setCurrentItem(found.constFirst());
+  // Nothing selected keeps the face in use, not an empty name.
+  rodina_ = found.isEmpty() ? font.family() : found.constFirst()->text();
   const int points = font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
   SpinVelikost->setValue(std::clamp(points, 1, NejvetsiVelikostFontu));
   CheckTucne->setChecked(font.bold());
@@ -114,14 +126,21 @@ void TFontDialog::SetFont(const QFont& font) {
 QFont TFontDialog::Font() const {
   const QListWidgetItem* item = ListPismo->currentItem();
   TFontZaznam z;
-  if (item) z.Name = item->text();
+  z.Name = item ? item->text() : rodina_;
   z.Size = SpinVelikost->value();
   z.Bold = CheckTucne->isChecked();
   z.Italic = CheckKurziva->isChecked();
   return FontZeZaznamu(z);
 }
 
-void TFontDialog::UkazVzorek() { LabelUkazka->setFont(Font()); }
+void TFontDialog::UkazVzorek() {
+  const QFont font = Font();
+  LabelUkazka->setFont(font);
+  const bool vejdeSe = !VejdeSe || VejdeSe(font);
+  LabelNevejdeSe->setVisible(!vejdeSe);
+  ButtonOK->setEnabled(vejdeSe);
+  ButtonPouzit->setEnabled(vejdeSe);
+}
 
 void TFontDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -30,6 +32,12 @@ class TFontDialog : public QDialog {
   QPushButton* ButtonOK = nullptr;
   QPushButton* ButtonZrusit = nullptr;
   QPushButton* ButtonPouzit = nullptr;
+  QLabel* LabelNevejdeSe = nullptr;
+
+  // Whether the main window still fits on the screen with this font; when
+  // it would not, the dialog says so and neither OK nor Apply take it.
+  // Unset, any font is taken.
+  std::function<bool(const QFont&)> VejdeSe;
 
  signals:
   void Apply();
@@ -40,6 +48,8 @@ class TFontDialog : public QDialog {
 
  private:
   void UkazVzorek();
+
+  QString rodina_;  // the face in use when the dialog opened
 };
 
 struct TFontZaznam;

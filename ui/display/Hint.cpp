@@ -4,8 +4,10 @@
 
 std::pair<QString, QString> SplitHint(const QString& hint) {
   const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-  if (bar < 0) return {hint, hint};
-  return {hint.left(bar), hint.mid(bar + 1)};
+  // The bar is written with a space either side; neither part starts or
+  // ends with one.
+  if (bar < 0) return {hint.trimmed(), hint.trimmed()};
+  return {hint.left(bar).trimmed(), hint.mid(bar + 1).trimmed()};
 }
 
 void SetHint(QWidget* w, const QString& hint) {

@@ -96,6 +96,14 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
     mrizka->addWidget(b, i % radku, i / radku);
   }
   for (int s = 0; s < sloupcu; ++s) mrizka->setColumnStretch(s, 1);
+  // Tab enters the group at its checked item: the arrows move within it.
+  connect(Skupina, &QButtonGroup::idToggled, this, [this] { TabToChecked(); });
+  TabToChecked();
+}
+
+void TRadioGroup::TabToChecked() {
+  const int vstup = std::max(ItemIndex(), 0);
+  for (int i = 0; i < Count(); ++i) Polozky[i]->setFocusPolicy(i == vstup ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const { return Skupina->checkedId(); }
@@ -111,6 +119,7 @@ void TRadioGroup::SetItemIndex(int i) {
     b->setChecked(false);
     Skupina->setExclusive(true);
   }
+  TabToChecked();
 }
 
 int TRadioGroup::Count() const { return static_cast<int>(Polozky.size()); }
@@ -128,10 +137,10 @@ TFormLekce::TFormLekce(QWidget* owner) : QDialog(owner) {
 
   QStringList lekce;
   for (const char* t : TextyLekci) lekce << QString::fromUtf8(t);
-  RadioGroupCisloLekce = new TRadioGroup(QStringLiteral("Lekce pro nácvik psaní"), lekce, 4, this);
+  RadioGroupCisloLekce = new TRadioGroup(QStringLiteral("&Lekce pro nácvik psaní"), lekce, 4, this);
   RadioGroupCisloLekce->setFont(tucne);
 
-  RadioGroupQWERTYZ = new TRadioGroup(QStringLiteral("pro klávesnici typu"),
+  RadioGroupQWERTYZ = new TRadioGroup(QStringLiteral("pro &klávesnici typu"),
                                       {QStringLiteral("QWERTY"), QStringLiteral("QWERTZ")}, 2, this);
   RadioGroupQWERTYZ->setFont(tucne);
   RadioGroupQWERTYZ->setMinimumSize(SirkaKlavesnice, VyskaKlavesnice);

@@ -23,6 +23,9 @@ class TRadioGroup : public QGroupBox {
   QRadioButton* Item(int i) const;
 
  private:
+  // Only the checked item (the first while none is) takes the Tab key.
+  void TabToChecked();
+
   QButtonGroup* Skupina;
   std::vector<QRadioButton*> Polozky;
 };

@@ -52,7 +52,6 @@ QIcon IkonaReproduktor() {
 SpinField::SpinField(int maximum, QWidget* parent) : QSpinBox(parent) {
   setRange(0, maximum);
   setWrapping(false);
-  lineEdit()->setReadOnly(true);
   setAlignment(Qt::AlignRight);
 }
 
@@ -66,12 +65,20 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
   EditCharSpace = UpDownCharSpace->Edit();
   UpDownCharSpace->setValue(1);
   Label2 =
-      new QLabel(QStringLiteral("[pixel] rozšířená mezera mezi znaky psaného textu pro jeho lepší čitelnost"), this);
+      new QLabel(QStringLiteral("[pixel] rozšířená &mezera mezi znaky psaného textu pro jeho lepší čitelnost"), this);
   Label2->setWordWrap(true);
   Label2->setBuddy(UpDownCharSpace);
+  LabelNevejdeSe = new QLabel(
+      QStringLiteral("S touto mezerou by se okno s nynějším písmem nevešlo na obrazovku. Zvolte menší mezeru "
+                     "nebo menší písmo."),
+      this);
+  LabelNevejdeSe->setObjectName(QStringLiteral("LabelNevejdeSe"));
+  LabelNevejdeSe->setWordWrap(true);
+  LabelNevejdeSe->setStyleSheet(QStringLiteral("color: #b00000"));
+  connect(UpDownCharSpace, &QSpinBox::valueChanged, this, &TFormOptions::OverMezeru);
 
-  CheckBoxCaret = new QCheckBox(QStringLiteral("Zobrazuj pohyb vozíku"), this);
-  CheckBoxErrorBeep = new QCheckBox(QStringLiteral("Generuj zvuk při chybě"), this);
+  CheckBoxCaret = new QCheckBox(QStringLiteral("Zobrazovat pohyb &vozíku"), this);
+  CheckBoxErrorBeep = new QCheckBox(QStringLiteral("&Generovat zvuk při chybě"), this);
   ComboBoxZvuk = new QComboBox(this);
   ComboBoxZvuk->addItems(ZvukyChyby());
   ComboBoxZvuk->setEditable(false);
@@ -79,26 +86,26 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
   BitBtnText->setAutoDefault(false);
   connect(BitBtnText, &QPushButton::clicked, this, &TFormOptions::BitBtnTextClick);
 
-  CheckBoxOpakuj = new QCheckBox(QStringLiteral("Opakuj řádek při počtu chyb větším než"), this);
+  CheckBoxOpakuj = new QCheckBox(QStringLiteral("&Opakovat řádek při počtu chyb větším než"), this);
   UpDownOpakuj = new SpinField(MaxErrRep, this);
   EditOpakuj = UpDownOpakuj->Edit();
   UpDownOpakuj->setValue(1);
   CheckBoxPosunPriChybe = new QCheckBox(
-      QStringLiteral("Přejdi na další znak při chybě v psaní - oprava pomocí klávesy Posun zpět [Backspace]"), this);
+      QStringLiteral("&Přejít na další znak při chybě v psaní - oprava pomocí klávesy Posun zpět [Backspace]"), this);
   CheckBoxAutoStop =
-      new QCheckBox(QStringLiteral("Automaticky zastav psaní (režim STOP) při přepnutí na jinou aplikaci"), this);
-  CheckBoxNecinnost = new QCheckBox(QStringLiteral("Zastavit psaní (režim STOP), když nepíšete déle než"), this);
+      new QCheckBox(QStringLiteral("&Automaticky zastavit psaní (režim STOP) při přepnutí na jinou aplikaci"), this);
+  CheckBoxNecinnost = new QCheckBox(QStringLiteral("Zastavit psaní (režim STOP), když &nepíšete déle než"), this);
   UpDownNecinnost = new SpinField(MaxIdleSeconds, this);
   UpDownNecinnost->setMinimum(MinIdleSeconds);
   UpDownNecinnost->setSuffix(QStringLiteral(" s"));
   UpDownNecinnost->setValue(30);
-  CheckBoxSpeed = new QCheckBox(QStringLiteral("Zobrazuj rychlost psaní"), this);
+  CheckBoxSpeed = new QCheckBox(QStringLiteral("Zobrazovat &rychlost psaní"), this);
 
   RadioGroupSpeed =
-      new TRadioGroup(QStringLiteral("Měřítko ukazatele rychlosti"),
+      new TRadioGroup(QStringLiteral("Měřít&ko ukazatele rychlosti"),
                       {QStringLiteral("0-200"), QStringLiteral("0-400"), QStringLiteral("0-600")}, 1, this);
   RadioGroupCloseQuery =
-      new TRadioGroup(QStringLiteral("Dotaz před zavřením programu"),
+      new TRadioGroup(QStringLiteral("&Dotaz před zavřením programu"),
                       {QStringLiteral("Žádný - zavřít okamžitě"), QStringLiteral("Zeptat se s předvoleným ANO"),
                        QStringLiteral("Zeptat se, ale s předvolbou NE")},
                       1, this);
@@ -143,6 +150,7 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
   hlavni->setContentsMargins(12, 10, 12, 10);
   hlavni->setSpacing(6);
   hlavni->addLayout(mezera);
+  hlavni->addWidget(LabelNevejdeSe);
   hlavni->addWidget(CheckBoxCaret);
   hlavni->addLayout(zvuk);
   hlavni->addLayout(opakuj);
@@ -179,8 +187,10 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner), Zvuk(ChybovyZvuk) {
 
   // The long check box texts decide the width; the design size is the least.
   Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(Label2->text()) / 2);
+  // The note on a spacing too wide has its room kept while it is hidden.
   const QSize potreba = hlavni->totalSizeHint();
   setFixedSize(std::max(SirkaKlienta, potreba.width()), std::max(VyskaKlienta, potreba.height()));
+  LabelNevejdeSe->hide();
 }
 
 TFormOptions::~TFormOptions() {
@@ -227,7 +237,18 @@ void TFormOptions::SetValues(const OptionsDialogValues& v) {
   RadioGroupCloseQuery->SetItemIndex(v.closeQuery);
 }
 
-void TFormOptions::FormShow() { SetValues(ValuesFromRecord(OptionsRec)); }
+void TFormOptions::FormShow() {
+  SetValues(ValuesFromRecord(OptionsRec));
+  OverMezeru();
+}
+
+void TFormOptions::OverMezeru() {
+  const bool vejdeSe = !VejdeSeMezera || VejdeSeMezera(UpDownCharSpace->value());
+  // Told in the dialog, before anything is applied; the dialog keeps its
+  // size, the note taking the room it was given.
+  LabelNevejdeSe->setVisible(!vejdeSe);
+  BitBtnOptionOK->setEnabled(vejdeSe);
+}
 
 void TFormOptions::BitBtnOptionOKClick() { StoreValues(Values(), OptionsRec); }
 

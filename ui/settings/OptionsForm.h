@@ -12,8 +12,8 @@ class QLineEdit;
 class QPushButton;
 class TRadioGroup;
 
-// A spin button over a read-only field: the value changes by the arrows and
-// the arrow keys only, always within the range.
+// A number field with spin buttons: typed digits, the arrows and the arrow
+// keys change it, always within the range.
 class SpinField : public QSpinBox {
   Q_OBJECT
  public:
@@ -51,10 +51,16 @@ class TFormOptions : public QDialog {
 
   // What "&Test" plays; the error signal unless a test puts its own here.
   std::function<void(int sound)> Zvuk;
+  // Whether the main window still fits on the screen with this spacing;
+  // when it would not, the dialog says so and cannot be saved. Unset, any
+  // spacing is taken.
+  std::function<bool(int charSpace)> VejdeSeMezera;
+  QLabel* LabelNevejdeSe = nullptr;
 
   void FormShow();
   void BitBtnOptionOKClick();
   void BitBtnTextClick();
+  void OverMezeru();
 
   OptionsDialogValues Values() const;
   void SetValues(const OptionsDialogValues& v);
