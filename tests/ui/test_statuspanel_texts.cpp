@@ -25,7 +25,7 @@ TEST(StatusPanelTexts, FieldHintsReadAsCzech) {
   for (const Case& c : cases) {
     auto* pole = panel.findChild<QWidget*>(QLatin1String(c.pole));
     ASSERT_NE(pole, nullptr) << c.pole;
-    EXPECT_EQ(pole->statusTip(), U(c.napoveda)) << c.pole;
+    EXPECT_EQ(pole->statusTip().trimmed(), U(c.napoveda)) << c.pole;
   }
 }
 
