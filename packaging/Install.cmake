@@ -6,6 +6,9 @@ set(TASTOVKA_INSTALL_DIR lib/tastovka)
 
 install(TARGETS tastovka RUNTIME DESTINATION ${TASTOVKA_INSTALL_DIR})
 install(FILES ${DATA_FILES} DESTINATION ${TASTOVKA_INSTALL_DIR})
+# Tells the program it is installed: its settings go to the user's
+# configuration folder, whoever may write the prefix.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/installed-layout DESTINATION ${TASTOVKA_INSTALL_DIR})
 
 # A relative link, so that the installed tree can be moved or packaged.
 install(CODE [[

@@ -22,6 +22,8 @@ dir=$prefix/lib/tastovka
 for f in "$src"/data/*.DAT "$src"/data/*.html; do
   [[ -f $dir/$(basename "$f") ]] || fail "$(basename "$f") not installed beside the program"
 done
+[[ -f $dir/installed-layout ]] || fail "no installed-layout marker: the settings would stay in the prefix"
+[[ ! -e $build/installed-layout ]] || fail "the build folder is marked as installed"
 [[ -L $prefix/bin/tastovka ]] || fail "bin/tastovka is not a link"
 [[ $(readlink -f "$prefix/bin/tastovka") == $(readlink -f "$dir/tastovka") ]] ||
   fail "bin/tastovka does not lead to lib/tastovka/tastovka"

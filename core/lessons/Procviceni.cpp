@@ -1,10 +1,15 @@
 #include "core/lessons/Procviceni.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <random>
 #include <unordered_set>
 
@@ -111,14 +116,42 @@ std::vector<std::string> RadkyLekciDo(int reached, bool qwertz) {
   return lines;
 }
 
+namespace {
+
+bool ZapisVse(int fd, const QByteArray& bytes) {
+  qsizetype hotovo = 0;
+  while (hotovo < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + hotovo, static_cast<std::size_t>(bytes.size() - hotovo));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    hotovo += n;
+  }
+  return ::fsync(fd) == 0;
+}
+
+// The file is made new beside its final name (O_EXCL never follows a link)
+// and renamed over it, which replaces a link standing there instead of
+// writing into the file it points to: a link planted in a shared folder
+// cannot make the practice overwrite another file.
+bool ZapisNovySoubor(const QString& path, const QByteArray& bytes) {
+  const QByteArray cil = QFile::encodeName(path);
+  QByteArray docasny = cil + ".XXXXXX";
+  const int fd = ::mkostemp(docasny.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool zapsano = ZapisVse(fd, bytes);
+  const bool zavreno = ::close(fd) == 0;
+  if (zapsano && zavreno && ::rename(docasny.constData(), cil.constData()) == 0) return true;
+  ::unlink(docasny.constData());
+  return false;
+}
+
+}  // namespace
+
 bool UlozProcviceni(const QString& path, const TextProcviceni& text) {
   QByteArray bytes("\xEF\xBB\xBF");
   bytes += cp1250::ToQString(text.nadpis).toUtf8() + "\r\n";
   for (const std::string& line : text.radky) bytes += cp1250::ToQString(line).toUtf8() + "\r\n";
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(bytes);
-  return file.commit();
+  return ZapisNovySoubor(path, bytes);
 }
 
 PripravaProcviceni PripravProcviceni(const ChybneZnaky& rozepsany, const ChybneZnaky& posledni, int dosazenaLekce,

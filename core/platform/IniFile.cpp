@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <initializer_list>
 #include <system_error>
@@ -12,6 +17,38 @@
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string TooBig() { return "je větší než " + std::to_string(IniFile::kMaxBytes / (1024 * 1024)) + " MB"; }
+
+// The whole file, when it is a regular file of at most kMaxBytes; else why
+// not. A pipe or a device is never opened (it could block, or never end);
+// a missing or unreadable file, or a folder, reads as empty without a word
+// (a folder cannot be opened at all, and a save then fails and says so).
+std::string ReadSettingsBytes(const std::string& path, std::string& out) {
+  out.clear();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
+  if (!S_ISREG(st.st_mode)) return "není obyčejný soubor";
+  if (static_cast<std::uintmax_t>(st.st_size) > IniFile::kMaxBytes) return TooBig();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return {};
+  std::string problem;
+  // Checked again on what was opened: the name may have changed meanwhile.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) problem = "není obyčejný soubor";
+  // Read to the end but never past the cap: the file may grow meanwhile.
+  char buffer[64 * 1024];
+  while (problem.empty()) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+    if (out.size() > IniFile::kMaxBytes) problem = TooBig();
+  }
+  ::close(fd);
+  if (!problem.empty()) out.clear();
+  return problem;
+}
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(kBlanks);
@@ -107,36 +144,50 @@ IniFile::Line::Line(std::string lineText, std::string lineEol) : text(std::move(
 IniFile::IniFile(std::string path) : path_(std::move(path)) { Load(); }
 
 void IniFile::Load() {
-  QFile file(QFile::decodeName(QByteArray::fromStdString(path_)));
-  if (!file.open(QIODevice::ReadOnly)) return;  // a missing or unreadable file reads as empty
-  const QByteArray bytes = file.readAll();
-  const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  std::string bytes;
+  loadProblem_ = ReadSettingsBytes(path_, bytes);
+  std::string_view data(bytes);
+  // A byte-order mark some editors put first would glue itself to the first
+  // section's name; it is dropped, and the file is written back without it.
+  if (data.substr(0, kUtf8Bom.size()) == kUtf8Bom) data.remove_prefix(kUtf8Bom.size());
 
   std::size_t pos = 0;
   bool eolSeen = false;
   while (pos < data.size()) {
-    const auto nl = data.find('\n', pos);
-    if (nl == std::string_view::npos) {
+    const auto end = data.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
       lines_.emplace_back(std::string(data.substr(pos)), std::string());
-      pos = data.size();
-    } else {
-      const bool crlf = nl > pos && data[nl - 1] == '\r';
-      const std::string eol = crlf ? "\r\n" : "\n";
-      lines_.emplace_back(std::string(data.substr(pos, nl - pos - (crlf ? 1 : 0))), eol);
-      pos = nl + 1;
-      if (!eolSeen) {
-        newEol_ = eol;
-        eolSeen = true;
-      }
+      break;
+    }
+    const bool crlf = data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n';
+    const bool bareCr = data[end] == '\r' && !crlf;
+    std::string eol = crlf ? "\r\n" : "\n";
+    // A bare CR (old Mac editors) ends a line too; it is written back as
+    // the file's own line end, or CR LF, so the file reads anywhere.
+    if (bareCr) eol = eolSeen ? newEol_ : std::string("\r\n");
+    lines_.emplace_back(std::string(data.substr(pos, end - pos)), eol);
+    pos = end + (crlf ? 2 : 1);
+    if (!eolSeen) {
+      newEol_ = eol;
+      eolSeen = true;
     }
   }
 }
 
 void IniFile::EndLine(Line& line) const {
-  if (!line.eol.empty()) return;
-  // A last line may end in a bare CR, which belongs to its text; a LF
-  // after it would make a CRLF of it and change what the line says.
-  line.eol = (!line.text.empty() && line.text.back() == '\r') ? "\r\n" : newEol_;
+  if (line.eol.empty()) line.eol = newEol_;
+}
+
+bool IniFile::LooksLikeSettings() const {
+  bool sectionSeen = false;
+  for (const Line& line : lines_) {
+    if (line.kind == Kind::kSection) sectionSeen = true;
+    if (line.kind == Kind::kKey && !sectionSeen) return false;
+    if (line.kind != Kind::kOther) continue;
+    const std::string_view t = Trim(line.text);
+    if (!t.empty() && t.front() != ';' && t.front() != '#') return false;
+  }
+  return true;
 }
 
 std::optional<std::size_t> IniFile::FindSection(std::string_view section) const {
@@ -221,7 +272,24 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
   return FindKey(section, key).has_value();
 }
 
+std::string IniFile::LinkTargetProblem(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+  // A link the learner made to keep the file elsewhere is followed, but it
+  // must lead to a settings file: a planted one could make a save append
+  // the settings to any file the learner owns.
+  const IniFile target(path);
+  if (!target.LoadProblem().empty()) return target.LoadProblem();
+  if (::stat(path.c_str(), &st) != 0) return "je to odkaz, který nikam nevede";
+  if (!target.LooksLikeSettings()) return "je to odkaz na soubor, který není souborem nastavení";
+  return {};
+}
+
 void IniFile::Save() {
+  const std::string what = "Nelze zapsat soubor nastavení: " + path_;
+  if (!loadProblem_.empty()) throw IniFileError(what, loadProblem_);
+  if (const std::string problem = LinkTargetProblem(path_); !problem.empty()) throw IniFileError(what, problem);
+
   QByteArray data;
   for (const Line& line : lines_) {
     data.append(line.text.data(), static_cast<qsizetype>(line.text.size()));
@@ -230,7 +298,24 @@ void IniFile::Save() {
 
   // QSaveFile writes to a temporary file and renames it over the old one
   // only when everything was written, so a failure leaves the old file whole.
+  // Its buffer reaches the disk only in commit(), which renames even when
+  // that last write fails (a full disk): so the buffer is flushed and its
+  // error checked first.
   QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path_)));
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-    throw IniFileError("Nelze zapsat soubor nastavení: " + path_, file.errorString().toStdString());
+  const bool written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush() &&
+                       file.error() == QFileDevice::NoError;
+  if (!written) {
+    const std::string reason = file.errorString().toStdString();
+    file.cancelWriting();
+    throw IniFileError(what, reason);
+  }
+  if (!file.commit()) throw IniFileError(what, file.errorString().toStdString());
+}
+
+void IniFile::SaveAs(std::string path) {
+  if (path != path_) {
+    path_ = std::move(path);
+    loadProblem_.clear();
+  }
+  Save();
 }

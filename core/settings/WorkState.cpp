@@ -18,8 +18,35 @@ constexpr const char* kFont = "Font";
 constexpr const char* kWindow = "Window";
 constexpr const char* kLekce = "Lekce";
 
+// Far above any real total, and far enough below INT32_MAX that the
+// counting of a whole text on top of it cannot overflow.
+constexpr int32_t NejvetsiCelek = 1'000'000'000;
+
 int32_t NezapornyCelek(const IniFile& ini, const char* key) {
-  return std::max<int32_t>(0, ini.ReadInteger(kStatistika, key, 0));
+  return std::clamp<int32_t>(ini.ReadInteger(kStatistika, key, 0), 0, NejvetsiCelek);
+}
+
+// Window coordinates and sizes beyond any screen: a saved value is held
+// inside them, so that right and bottom edges can be worked out in int.
+constexpr int NejvetsiSouradnice = 1 << 20;
+
+int Souradnice(const IniFile& ini, const char* key, int def) {
+  return std::clamp(ini.ReadInteger(kWindow, key, def), -NejvetsiSouradnice, NejvetsiSouradnice);
+}
+
+// A path is stored between quotation marks when blanks at its ends would
+// otherwise be trimmed on reading, or when it starts with a quotation mark
+// itself; a path without them reads as before.
+std::string CestaDoSouboru(const QByteArray& cesta) {
+  const bool okraje = !cesta.isEmpty() && (cesta.front() == ' ' || cesta.front() == '\t' || cesta.back() == ' ' ||
+                                           cesta.back() == '\t' || cesta.front() == '"');
+  return okraje ? '"' + cesta.toStdString() + '"' : cesta.toStdString();
+}
+
+std::string CestaZeSouboru(std::string hodnota) {
+  if (hodnota.size() >= 2 && hodnota.front() == '"' && hodnota.back() == '"')
+    return hodnota.substr(1, hodnota.size() - 2);
+  return hodnota;
 }
 
 int HexCifra(char c) {
@@ -118,10 +145,10 @@ void ZapisFont(const TFontZaznam& f, IniFile* ini) {
 QRect CtiOkno(const IniFile* ini) {
   int left = -1, top = -1, width = 800, height = 600;
   if (ini) {
-    left = ini->ReadInteger(kWindow, "Left", -1);
-    top = ini->ReadInteger(kWindow, "Top", -1);
-    width = ini->ReadInteger(kWindow, "Width", 800);
-    height = ini->ReadInteger(kWindow, "Height", 600);
+    left = Souradnice(*ini, "Left", -1);
+    top = Souradnice(*ini, "Top", -1);
+    width = Souradnice(*ini, "Width", 800);
+    height = Souradnice(*ini, "Height", 600);
   }
   return QRect(left, top, width, height);
 }
@@ -141,7 +168,8 @@ TPozice CtiPozici(const IniFile* ini) {
   p.CisloAkt = ini->ReadInteger(kLekce, "CisloAkt", 1);
   // A path is kept in the file system's own bytes, so that any name the
   // learner could open comes back unchanged.
-  p.UzivSoubor = QFile::decodeName(QByteArray::fromStdString(ini->ReadString(kLekce, "UzivSoubor", "")));
+  p.UzivSoubor =
+      QFile::decodeName(QByteArray::fromStdString(CestaZeSouboru(ini->ReadString(kLekce, "UzivSoubor", ""))));
   p.CisloRadku = ini->ReadInteger(kLekce, "CisloRadku", 1);
   p.QWERTZ = ini->ReadBool(kLekce, "QWERTZ", true);
   return p;
@@ -154,7 +182,7 @@ void ZapisPozici(const TPozice& p, IniFile* ini) {
   // A line break would end the value and start a line of its own in the
   // file; such a name is not kept.
   const QByteArray cesta = QFile::encodeName(p.UzivSoubor);
-  ini->WriteString(kLekce, "UzivSoubor", cesta.contains('\n') || cesta.contains('\r') ? "" : cesta.toStdString());
+  ini->WriteString(kLekce, "UzivSoubor", cesta.contains('\n') || cesta.contains('\r') ? "" : CestaDoSouboru(cesta));
   ini->WriteInteger(kLekce, "CisloRadku", p.CisloRadku);
   ini->WriteBool(kLekce, "QWERTZ", p.QWERTZ);
 }

@@ -56,26 +56,23 @@ TEST_F(HostileSettingsTest, GarbageFilesReadAsDefaults) {
   ExpectDefaults(Load(sections));
 }
 
-TEST_F(HostileSettingsTest, FiftyMegabytesAreReadAndWrittenBack) {
+// Far past the size any settings file has: read as the defaults with a
+// reason, and never saved over, so nothing in it is lost.
+TEST_F(HostileSettingsTest, FiftyMegabytesAreRefusedAndKept) {
   std::string big = "[Options]\r\nCharSpace=5\r\n[Statistika]\r\n";
   const std::string noise = RandomBytes(1 << 20, 2);
   while (big.size() < 50u * 1024 * 1024) big += noise;
   const std::string path = Write(big);
   IniFile ini(path);
+  EXPECT_EQ(ini.LoadProblem(), "je větší než 1 MB");
   TOptionsRec rec;
   LoadOptions(rec, &ini);
-  EXPECT_EQ(rec.CharSpace, 5);
+  ExpectDefaults(rec);
   SaveOptions(rec, &ini);
-  ini.Save();
-  // The options are complete, and what follows them is kept byte for byte.
-  const IniFile again(path);
-  EXPECT_EQ(again.ReadInteger("Options", "CharSpace", -1), 5);
-  EXPECT_EQ(again.ReadInteger("Options", "Sound", -1), 0);
+  EXPECT_THROW(ini.Save(), IniFileError);
   QFile f(QString::fromStdString(path));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QByteArray written = f.readAll();
-  ASSERT_GT(written.size(), static_cast<qsizetype>(big.size()));
-  EXPECT_TRUE(written.endsWith(QByteArray::fromStdString(big.substr(big.size() - noise.size()))));
+  EXPECT_TRUE(f.readAll() == QByteArray::fromStdString(big));
 }
 
 TEST_F(HostileSettingsTest, TenThousandMemEntries) {

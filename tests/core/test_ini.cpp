@@ -320,7 +320,7 @@ TEST_F(IniFileTest, SaveWithoutChangesKeepsTheFileExactly) {
       "[A]\r\nx=1",         // no line end after the last line
       "[A]\nx=1\r\ny=2\n",  // mixed line ends
       "; only a comment\r\n\r\n\r\n",
-      "junk before\n[A]\n  k  =  v  \n\tcr\rinside=1\n",
+      "junk before\n[A]\n  k  =  v  \n\tcr\r\ninside=1\n",
       "[\xC8\xE1st]\r\n\xE8\xED\x9Alo=\xB9\r\n",
   };
   for (const char* original : originals) {
@@ -371,34 +371,39 @@ TEST_F(IniFileTest, SaveThatCannotWriteThrowsNamingTheFile) {
 }
 
 TEST_F(IniFileTest, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
-  // A file size limit makes the write fail part way, like a full disk does.
-  const std::string original = "[A]\r\nx=1\r\n";
-  const std::string path = Make(original);
-  IniFile ini(path);
-  ini.WriteString("A", "big", std::string(64 * 1024, 'z'));
+  // A file size limit makes the write fail part way, like a full disk does:
+  // a large value fails while it is written, a small one only when the
+  // buffer is flushed as the file is committed.
+  for (const std::size_t size : {std::size_t{64 * 1024}, std::size_t{2000}}) {
+    SCOPED_TRACE(size);
+    const std::string original = "[A]\r\nx=1\r\n";
+    const std::string path = Make(original);
+    IniFile ini(path);
+    ini.WriteString("A", "big", std::string(size, 'z'));
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit limited = saved;
-  limited.rlim_cur = 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  std::string error;
-  bool thrown = false;
-  try {
-    ini.Save();
-  } catch (const IniFileError& e) {
-    thrown = true;
-    error = e.what();
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    std::string error;
+    bool thrown = false;
+    try {
+      ini.Save();
+    } catch (const IniFileError& e) {
+      thrown = true;
+      error = e.what();
+    }
+    // Restore before any assertion can write test output.
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(error, "Nelze zapsat soubor nastavení: " + path);
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(Entries(Folder()), std::set<std::string>{path});
   }
-  // Restore before any assertion can write test output.
-  std::signal(SIGXFSZ, oldHandler);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
-
-  EXPECT_TRUE(thrown);
-  EXPECT_EQ(error, "Nelze zapsat soubor nastavení: " + path);
-  EXPECT_EQ(ReadBytes(path), original);
-  EXPECT_EQ(Entries(Folder()), std::set<std::string>{path});
 }
 
 }  // namespace

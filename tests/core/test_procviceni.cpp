@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <set>
 
@@ -92,6 +95,38 @@ TEST(TextProcviceni, SavedAsAnOwnTextFileThatLoads) {
   EXPECT_EQ(text->nadpis, lekce.UvodniRadek);
   EXPECT_EQ(text->radky, lekce.Radky);
   EXPECT_EQ(-1, lekce.CisloAkt);
+}
+
+// A link planted where the practice is saved is replaced, never written
+// through: the file it points to stays as it was. What is in the way and
+// cannot be replaced (a folder) makes the save fail.
+TEST(TextProcviceni, SaveNeverWritesThroughALink) {
+  QTemporaryDir dir;
+  const auto text = SestavProcviceni(kLessons, {{Byte("ř"), 1}}, 3);
+  ASSERT_TRUE(text);
+  const QString thesis = dir.path() + "/diplomka.txt";
+  QFile victim(thesis);
+  ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+  victim.write("Kapitola 1\n");
+  victim.close();
+  for (const QString& target : {thesis, dir.path() + "/none.txt"}) {
+    SCOPED_TRACE(target.toStdString());
+    const QString path = dir.path() + "/Procviceni.txt";
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link(target, path));
+    ASSERT_TRUE(UlozProcviceni(path, *text));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    LEKCE lekce;
+    ASSERT_TRUE(lekce.NactiSoubor(path));
+    EXPECT_EQ(text->radky, lekce.Radky);
+  }
+  ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+  EXPECT_EQ(victim.readAll(), QByteArray("Kapitola 1\n"));
+  EXPECT_FALSE(QFile::exists(dir.path() + "/none.txt"));
+
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
+  EXPECT_FALSE(UlozProcviceni(dir.path() + "/folder.txt", *text));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2) << "no temporary file left";
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -183,6 +188,46 @@ TEST_F(WorkStateTest, PositionReadsWithDefaultsAndWritesInOrder) {
   EXPECT_FALSE(odd.SectionExists("Options"));
 }
 
+// A path is kept byte for byte, blanks at its ends too; a value written
+// before paths were quoted reads as it did.
+TEST_F(WorkStateTest, OwnFilePathKeepsEveryByte) {
+  for (const char* name :
+       {"/home/žák/z text.txt ", " /začátek.txt", "/tab\t", "\"uvozovky\".txt", "/a \"b\"", "/plain.txt", "\""}) {
+    SCOPED_TRACE(name);
+    IniFile out = With("");
+    ZapisPozici({0, -1, QString::fromUtf8(name), 4, true}, &out);
+    out.Save();
+    const IniFile in(Path());
+    EXPECT_EQ(CtiPozici(&in).UzivSoubor, QString::fromUtf8(name));
+  }
+  IniFile old = With("[Lekce]\nUzivSoubor=  /home/žák/starý.txt  \n");
+  EXPECT_EQ(CtiPozici(&old).UzivSoubor, QString::fromUtf8("/home/žák/starý.txt"));
+}
+
+// Values no run could have saved are held where the counting on top of them
+// and the window's edges cannot overflow.
+TEST_F(WorkStateTest, HugeCountersAndBoundsAreHeldInRange) {
+  TTypingStats r{};
+  IniFile huge =
+      With("[Statistika]\nChCelkem=2147483647\nMsCelkem=2147483647\nUhozyCelkem=2147483647\nUhozyOK=2147483647\n");
+  NactiStatistiku(r, &huge);
+  for (const int32_t total : {r.ChCelkem, r.MsCelkem, r.UhozyCelkem, r.UhozyOK}) {
+    EXPECT_GT(total, 0);
+    EXPECT_LE(int64_t{total} + 1'000'000'000, int64_t{INT32_MAX}) << "a text typed on top would overflow";
+  }
+
+  const QRect screen(0, 0, 1280, 1024);
+  for (const char* window : {"Left=2147483000\nTop=2147483000\nWidth=2147483647\nHeight=2147483647\n",
+                             "Left=-2147483648\nTop=-2147483648\nWidth=2147483647\nHeight=-2147483648\n"}) {
+    SCOPED_TRACE(window);
+    IniFile ini = With(std::string("[Window]\n") + window);
+    const QRect r = CtiOkno(&ini);
+    EXPECT_EQ(int64_t{r.right()}, int64_t{r.x()} + r.width() - 1);
+    EXPECT_EQ(int64_t{r.bottom()}, int64_t{r.y()} + r.height() - 1);
+    EXPECT_TRUE(screen.contains(OpravMezeOkna(r.x(), r.y(), r.width(), r.height(), screen)));
+  }
+}
+
 TEST(PositionRulesTest, WhatIsLoadedAndWhetherTheLineIsResumed) {
   struct Case {
     int32_t akt;
@@ -206,21 +251,102 @@ TEST(PositionRulesTest, WhatIsLoadedAndWhetherTheLineIsResumed) {
   EXPECT_FALSE(LzeNavazat(1, 0));
 }
 
-TEST(SettingsLocationTest, BesideTheProgramWhenWritableOrAlreadyThere) {
-  QTemporaryDir dir;
-  const QString program = dir.filePath(QStringLiteral("bin/tastovka"));
-  const QString config = dir.filePath(QStringLiteral("config/Tastovka"));
-  const QString beside = dir.filePath(QStringLiteral("bin/tastovka.ini"));
-  QDir(dir.path()).mkpath(QStringLiteral("bin"));
-  const auto writable = [](const QString&) { return true; };
-  const auto readOnly = [](const QString&) { return false; };
+// Where the settings are read and saved, for a build folder, a portable
+// copy, a read-only copy and an installed one, with and without a file in
+// the configuration folder.
+TEST(SettingsLocationTest, ReadAndSavedFilesByLayout) {
+  enum Ini { None, Older, Newer };
+  struct Case {
+    const char* what;
+    bool installed;
+    bool besideFile;
+    Ini configFile;  // its age against the file beside the program
+    bool folderWritable;
+    bool fileWritable;
+    bool readBeside;
+    bool saveBeside;
+  };
+  const Case cases[] = {
+      {"fresh build folder", false, false, None, true, true, true, true},
+      {"portable copy with its file", false, true, None, true, true, true, true},
+      {"read-only folder, no file", false, false, None, false, false, false, false},
+      {"read-only file and folder", false, true, None, false, false, true, false},
+      {"read-only file in a writable folder", false, true, None, true, false, true, false},
+      {"read-only file, newer copy saved since", false, true, Newer, false, false, false, false},
+      {"read-only file newer than the copy", false, true, Older, false, false, true, false},
+      {"installed where the user may write", true, false, None, true, true, false, false},
+      {"installed, file left from before", true, true, None, true, true, true, false},
+      {"installed, configuration newer", true, true, Newer, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("lib/tastovka"));
+    const QString configDir = dir.filePath(QStringLiteral("config/Tastovka"));
+    const QString beside = dir.filePath(QStringLiteral("lib/tastovka.ini"));
+    const QString inConfig = configDir + QStringLiteral("/tastovka.ini");
+    QDir(dir.path()).mkpath(QStringLiteral("lib"));
+    QDir().mkpath(configDir);
+    const auto make = [](const QString& path, int age) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+    };
+    if (c.installed) make(dir.filePath(QStringLiteral("lib/installed-layout")), 0);
+    if (c.besideFile) make(beside, 100);
+    if (c.configFile != None) make(inConfig, c.configFile == Newer ? 10 : 1000);
+    const auto writable = [&](const QString& path) {
+      return path.endsWith(".ini") ? c.fileWritable : c.folderWritable;
+    };
 
-  EXPECT_EQ(UmisteniNastaveni(program, config, writable), beside);
-  EXPECT_EQ(UmisteniNastaveni(program, config, readOnly), config + QStringLiteral("/tastovka.ini"));
-  QFile f(beside);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.close();
-  EXPECT_EQ(UmisteniNastaveni(program, config, readOnly), beside);
+    const MistoNastaveni m = UmisteniNastaveni(program, configDir, writable);
+    EXPECT_EQ(m.cteni.toStdString(), (c.readBeside ? beside : inConfig).toStdString());
+    EXPECT_EQ(m.zapis.toStdString(), (c.saveBeside ? beside : inConfig).toStdString());
+  }
+}
+
+// A folder another user owns or may write could hold planted links; the
+// user's own one, the superuser's, or one to be made in them, may be used.
+// Run as the superuser and, by the suite, once more as an ordinary user.
+TEST(SettingsLocationTest, OnlyTheUsersOwnFolderIsTrusted) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const uid_t me = ::geteuid();
+  const gid_t mine = ::getegid();
+  const auto folder = [&](const char* name, mode_t mode, uid_t uid, gid_t gid) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(QDir().mkpath(path));
+    if (uid != me || gid != mine) {
+      EXPECT_EQ(::chown(QFile::encodeName(path).constData(), uid, gid), 0);
+    }
+    // chmod, not QFile::setPermissions: the mode must not be masked.
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    return path;
+  };
+  struct Case {
+    QString path;
+    bool trusted;
+  };
+  std::vector<Case> cases = {
+      {folder("own", 0700, me, mine), true},
+      {folder("own2", 0755, me, mine) + QStringLiteral("/Tastovka/deeper"), true},
+      {folder("shared", 0777, me, mine), false},
+      {folder("sticky", 01777, me, mine), false},
+      {folder("shared2", 0777, me, mine) + QStringLiteral("/Tastovka"), false},
+      {QStringLiteral("/"), true},
+  };
+  if (me == 0) {
+    cases.push_back({folder("group", 0770, me, 65534), false});
+    cases.push_back({folder("others", 0700, 65534, 65534), false});
+    cases.push_back({folder("own-group", 0770, me, mine), true});  // the group "root" is root's own
+  } else {
+    cases.push_back({QStringLiteral("/root"), true});
+  }
+  for (const Case& c : cases) {
+    const auto reason = NeduveryhodnaSlozka(c.path);
+    EXPECT_EQ(!reason.has_value(), c.trusted)
+        << c.path.toStdString() << ": " << reason.value_or(QString()).toStdString();
+  }
 }
 
 TEST(SettingsLocationTest, AFolderIsWritableOnlyWhenTheSystemSaysSo) {
@@ -229,7 +355,7 @@ TEST(SettingsLocationTest, AFolderIsWritableOnlyWhenTheSystemSaysSo) {
   EXPECT_FALSE(SlozkaZapisovatelna(dir.filePath(QStringLiteral("missing"))));
   // /proc refuses new files even to the superuser.
   EXPECT_FALSE(SlozkaZapisovatelna(QStringLiteral("/proc/1")));
-  EXPECT_EQ(UmisteniNastaveni(QStringLiteral("/proc/1/tastovka"), dir.path(), SlozkaZapisovatelna),
+  EXPECT_EQ(UmisteniNastaveni(QStringLiteral("/proc/1/tastovka"), dir.path(), MistoZapisovatelne).zapis,
             dir.filePath(QStringLiteral("tastovka.ini")));
   const QString ro = dir.filePath(QStringLiteral("ro"));
   QDir(dir.path()).mkdir(QStringLiteral("ro"));

@@ -1,9 +1,12 @@
 // The settings file on any bytes: read every value the program reads, write
-// the file back untouched (the same bytes), change one value, write, read
-// again: the changed value reads as written and every other value as before.
+// the file back untouched (the same bytes, or once cleaned of a byte-order
+// mark and bare CR line ends, the same bytes ever after), change one value,
+// write, read again: the changed value reads as written and every other
+// value as before; the own file's path comes back byte for byte.
 #include "FuzzFile.h"
 #include "core/platform/IniFile.h"
 #include "core/settings/Options.h"
+#include "core/settings/WorkState.h"
 
 #include <string_view>
 #include <utility>
@@ -76,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::vector<std::string> before;
   {
     IniFile ini(path);
+    // A file refused at reading (too big) reads as empty and is never saved over.
+    if (!ini.LoadProblem().empty()) return 0;
     // What the program reads at start: nothing may crash or go out of range.
     TOptionsRec rec;
     LoadOptions(rec, &ini);
@@ -95,8 +100,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     ini.Save();
   }
-  // What the program does not change is written back as it was read.
-  FUZZ_CHECK(ReadFile(qpath) == original);
+  // What the program does not change is written back as it was read, but
+  // for a mark and bare CRs, which are written as proper line ends once.
+  const std::string written = ReadFile(qpath);
+  const bool cleaned = original.substr(0, 3) == "\xEF\xBB\xBF" || original.find('\r') != std::string_view::npos;
+  if (!cleaned) FUZZ_CHECK(written == original);
+  IniFile(path).Save();
+  FUZZ_CHECK(ReadFile(qpath) == written);
+
+  {
+    // The position written back reads as it was read: a path with blanks
+    // at its ends included.
+    IniFile ini(path);
+    const TPozice read = CtiPozici(&ini);
+    ZapisPozici(read, &ini);
+    ini.Save();
+    const IniFile reread(path);
+    FUZZ_CHECK(read.UzivSoubor.contains(QLatin1Char('\n')) || read.UzivSoubor.contains(QLatin1Char('\r')) ||
+               CtiPozici(&reread).UzivSoubor == read.UzivSoubor);
+  }
 
   {
     IniFile ini(path);

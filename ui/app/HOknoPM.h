@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -137,6 +138,7 @@ class TFormHOknoPM : public QMainWindow {
   void FormCreate();
   void LoadingStep();
   void NactiOkno(const IniFile& ini);
+  void ZkontrolujNastaveni(const IniFile& ini);
   bool SmiSkoncit(const std::function<bool()>& smiSePtat);
   void ZaznamenejZavreni();
   QRect NormalniMeze() const;
@@ -144,7 +146,10 @@ class TFormHOknoPM : public QMainWindow {
   void FormDestroy();
 
   Psani drill_;
-  QString iniSoubor_;
+  QString iniSoubor_;  // the settings file saved to
+  QString iniCteni_;   // the one read at start, until the first save
+  bool ukladatNastaveni_ = true;
+  QStringList upozorneni_;  // what the learner is told once the window stands
   QFont fontPsani_;
   bool startHotov_ = false;
   bool prvniKresleni_ = false;

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 #include <QWindow>
 
 #include "core/display/WindowBounds.h"
@@ -50,8 +51,11 @@ bool FontNainstalovan(const QString& name) {
 // Start-up
 
 void TFormHOknoPM::FormCreate() {
-  iniSoubor_ = SettingsPath();
-  const IniFile ini(Cesta(iniSoubor_));
+  const MistoNastaveni misto = SettingsPlace();
+  iniSoubor_ = misto.zapis;
+  iniCteni_ = misto.cteni;
+  const IniFile ini(Cesta(iniCteni_));
+  ZkontrolujNastaveni(ini);
   NactiStatistiku(TypingStats, &ini);
   NactiChybneZnaky(ini, ChybyTextu, ChybyPoslednihoTextu);
   LoadOptions(OptionsRec, &ini);
@@ -70,6 +74,21 @@ void TFormHOknoPM::FormCreate() {
     OptionsRec.IsMaximized = JeMaximalizovano();
     if (isVisible()) mezePriZavreni_ = NormalniMeze();
   });
+}
+
+void TFormHOknoPM::ZkontrolujNastaveni(const IniFile& ini) {
+  if (!ini.LoadProblem().empty())
+    upozorneni_ << QStringLiteral(
+                       "Soubor nastavení %1 nelze přečíst: %2. Program začíná s výchozím nastavením "
+                       "a tento soubor nezmění.")
+                       .arg(iniCteni_, QString::fromStdString(ini.LoadProblem()));
+  if (const auto duvod = NeduveryhodnaSlozka(QFileInfo(iniSoubor_).absolutePath())) {
+    ukladatNastaveni_ = false;
+    upozorneni_ << QStringLiteral(
+                       "Nastavení nelze bezpečně uložit do souboru %1: %2. Program poběží, ale nastavení "
+                       "ani postup v lekcích se tentokrát neuloží.")
+                       .arg(iniSoubor_, *duvod);
+  }
 }
 
 void TFormHOknoPM::NactiOkno(const IniFile& ini) {
@@ -97,13 +116,16 @@ void TFormHOknoPM::LoadingStep() {
   startHotov_ = true;
   PouzijFont(fontPsani_);
   {
-    const IniFile ini(Cesta(iniSoubor_));
+    const IniFile ini(Cesta(iniCteni_));
     const Odezva o = drill_.ObnovPozici(&ini);
     keyboard_->Read(ini);
     Ukaz(o);
   }
   timerSec_->start();
   if (SOkno) SOkno->Hotovo = true;
+  // Told once the window stands, not from inside its first layout pass.
+  if (!upozorneni_.isEmpty())
+    QTimer::singleShot(0, this, [this] { ZobrazChybu(upozorneni_.join(QStringLiteral("\r\n\r\n"))); });
 }
 
 // ---------------------------------------------------------------------------
@@ -175,9 +197,13 @@ QRect TFormHOknoPM::NormalniMeze() const {
 }
 
 void TFormHOknoPM::UlozStav(bool ukazatChybu) {
+  // The learner was told at start why nothing is saved.
+  if (!ukladatNastaveni_) return;
   QString duvod;
   try {
-    IniFile ini(Cesta(iniSoubor_));
+    // Read from where the settings came from, so that what the program
+    // does not write itself moves along to the file saved to.
+    IniFile ini(Cesta(iniCteni_));
     ZapisOkno(mezePriZavreni_.value_or(NormalniMeze()), &ini);
     ZapisFont(ZaznamFontu(fontPsani_), &ini);
     SaveOptions(OptionsRec, &ini);
@@ -187,7 +213,8 @@ void TFormHOknoPM::UlozStav(bool ukazatChybu) {
     drill_.Lekce().UlozPozici(&ini);
     // The user's configuration folder may not exist before the first save.
     QDir().mkpath(QFileInfo(iniSoubor_).absolutePath());
-    ini.Save();
+    ini.SaveAs(Cesta(iniSoubor_));
+    iniCteni_ = iniSoubor_;
     return;
   } catch (const IniFileError& e) {
     duvod = QString::fromStdString(e.Reason());

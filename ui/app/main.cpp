@@ -1,8 +1,12 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QTranslator>
 
 #include "core/platform/ProgramDir.h"
+#include "core/settings/SettingsLocation.h"
 #include "ui/app/Application.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/SplashForm.h"
@@ -15,6 +19,15 @@ int main(int argc, char** argv) {
   QTranslator qtCzech;
   if (qtCzech.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     TApplication::installTranslator(&qtCzech);
+  // The lock lies beside the settings file, whose folder may not exist
+  // yet. Nothing is made in a folder others control: nothing is saved there.
+  const QString settings = SettingsPath();
+  const QString folder = QFileInfo(settings).absolutePath();
+  QLockFile lock(settings + QStringLiteral(".lock"));
+  if (!NeduveryhodnaSlozka(folder)) {
+    QDir().mkpath(folder);
+    if (!TApplication::JedinaKopie(lock, settings)) return 0;
+  }
   try {
     SOkno = new TSOkno();
     SOkno->show();
