@@ -172,15 +172,31 @@ TEST_F(WorkStateTest, PositionReadsWithDefaultsAndWritesInOrder) {
   EXPECT_EQ(p.UzivSoubor, QString::fromUtf8("/home/žák/můj text.txt"));
 
   IniFile out = With("");
-  ZapisPozici({12, -1, QString::fromUtf8("/tmp/můj.txt"), 5, false}, &out);
+  ZapisPozici({12, -1, QString::fromUtf8("/tmp/můj.txt"), 5, false, 9}, &out);
   EXPECT_EQ(Saved(out),
             "[Lekce]\r\nCislo=12\r\nCisloAkt=-1\r\nUzivSoubor=/tmp/m\xc5\xaf"
-            "j.txt\r\nCisloRadku=5\r\nQWERTZ=0\r\n");
+            "j.txt\r\nCisloRadku=5\r\nQWERTZ=0\r\nNapsanaLekce=9\r\n");
   // A name with a line break would add lines of its own to the file.
   IniFile odd = With("");
   ZapisPozici({0, -1, QStringLiteral("/tmp/a\n[Options]\nCloseQuery=0"), 1, true}, &odd);
   EXPECT_EQ(CtiPozici(&odd).UzivSoubor, QString());
   EXPECT_FALSE(odd.SectionExists("Options"));
+}
+
+// The highest lesson typed: a file from before it was kept has only the
+// lesson last opened to go by.
+TEST_F(WorkStateTest, TheLessonTypedReadsWithItsFallbackAndLimits) {
+  const struct {
+    const char* lekce;
+    int32_t napsana;
+  } cases[] = {
+      {"Cislo=12\nNapsanaLekce=7\n", 7}, {"Cislo=12\n", 12},        {"Cislo=12\nNapsanaLekce=0\n", 0},
+      {"NapsanaLekce=-3\n", 0},          {"NapsanaLekce=99\n", 44}, {"", 0},
+  };
+  for (const auto& c : cases) {
+    IniFile ini = With(std::string("[Lekce]\n") + c.lekce);
+    EXPECT_EQ(CtiPozici(&ini).NapsanaLekce, c.napsana) << c.lekce;
+  }
 }
 
 TEST(PositionRulesTest, WhatIsLoadedAndWhetherTheLineIsResumed) {
