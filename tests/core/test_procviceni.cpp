@@ -145,8 +145,11 @@ TEST(TextProcviceni, CleanWordsKeepOnlyTheCapitalsAndMarksThatArePractised) {
     const std::set<std::string> used = Words(*text);
     for (const std::string& w : used) EXPECT_TRUE(c.words.count(w)) << "not a clean word: " << w;
     // Over fifteen lines every clean word holding the weak key comes up.
-    for (const std::string& w : c.words)
-      if (w.find(W(c.weak)) != std::string::npos) EXPECT_TRUE(used.count(w)) << "never practised: " << w;
+    for (const std::string& w : c.words) {
+      if (w.find(W(c.weak)) != std::string::npos) {
+        EXPECT_TRUE(used.count(w)) << "never practised: " << w;
+      }
+    }
   }
 }
 
