@@ -91,6 +91,7 @@ void TFormHOknoPM::LoadingStep() {
     Ukaz(o);
   }
   timerSec_->start();
+  ulozeniPovoleno_ = true;
   if (SOkno) SOkno->Hotovo = true;
 }
 
@@ -114,6 +115,7 @@ bool TFormHOknoPM::SmiSkoncit(const std::function<bool()>& smiSePtat) {
 void TFormHOknoPM::ZaznamenejZavreni() {
   OptionsRec.IsMaximized = JeMaximalizovano();
   zavreniPovoleno_ = true;
+  keyboard_->ProgramEnds();
   // Taken before the window goes: the window system may answer it only
   // after the window has gone.
   mezePriZavreni_ = NormalniMeze();
@@ -147,6 +149,28 @@ bool TFormHOknoPM::KonecRelace(const std::function<bool()>& smiSePtat) {
   return true;
 }
 
+void TFormHOknoPM::KonecNaSignal() {
+  if (konecUlozen_) return;
+  KonecRelace([] { return false; });
+  konecUlozen_ = true;
+  close();
+  // A modal window still shown would keep the program running.
+  QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------------------
+// Save points
+
+void TFormHOknoPM::PlanujUlozeni() {
+  if (ulozeniPovoleno_ && !konecUlozen_) ulozeni_->start();
+}
+
+void TFormHOknoPM::UlozBod() {
+  if (!zavreniPovoleno_ && isVisible()) OptionsRec.IsMaximized = JeMaximalizovano();
+  // A failure is reported by the save at exit; a line end asks nothing.
+  UlozStav(false);
+}
+
 // ---------------------------------------------------------------------------
 // Shutdown
 
@@ -162,6 +186,7 @@ QRect TFormHOknoPM::NormalniMeze() const {
 }
 
 void TFormHOknoPM::UlozStav(bool ukazatChybu) {
+  if (konecUlozen_) return;
   QString duvod;
   try {
     IniFile ini(Cesta(iniSoubor_));
