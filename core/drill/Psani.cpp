@@ -81,10 +81,14 @@ Odezva Psani::Klavesa(KlavesaRadku klavesa) {
       o.chyby = Chyby();  // with the beep off this is the only sign
       break;
     case KrokRadku::Co::Radek:
+      if (klavesa == KlavesaRadku::Enter) ZaznamenejNapsani();
       o.chyby = Chyby();
       UkazRadek(krok.radek, o);
       break;
-    case KrokRadku::Co::KonecTextu: DokonciText(o); break;
+    case KrokRadku::Co::KonecTextu:
+      ZaznamenejNapsani();
+      DokonciText(o);
+      break;
   }
   return o;
 }

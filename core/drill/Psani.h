@@ -161,6 +161,11 @@ class Psani {
   void NovyText(Odezva& o);
   void PouzijNacteni(Nacteni n, VysledekTextu::Druh druh, Odezva& o);
   void DokonciText(Odezva& o);
+  void UkazPodrzenySoubor(Odezva& o) const;
+  void VymazChybyTextu();
+  void ZaznamenejNapsani();
+  Odezva ZpetKLekci();
+  int32_t LekcePuvodu() const;
   static PoleRychlosti SmazanaRychlost();
   QString Titulek() const;
 
@@ -174,3 +179,7 @@ class Psani {
   QString stav_;  // the typing-state field as last shown; its mark blinks while stopped
   VysledekTextu::Druh druh_ = VysledekTextu::Druh::Lekce;
 };
+
+// Whether an own text file is the practice of weak keys the program wrote:
+// after a restart it is graded and left as a practice.
+bool JeProcviceni(const QString& soubor);

@@ -1,5 +1,9 @@
 // The drill's texts: presenting one, loading, starting over, the practice
 // of weak keys, the end of a text and where the report's answer leads.
+#include <QFileInfo>
+
+#include <algorithm>
+
 #include "core/drill/Psani.h"
 #include "core/lessons/Procviceni.h"
 #include "core/platform/Cp1250.h"
@@ -22,9 +26,24 @@ Odezva Psani::ZacniText() {
   return o;
 }
 
+void Psani::VymazChybyTextu() {
+  // The errors of a text left unfinished stay the reference of the practice
+  // until another text is finished.
+  if (!chybyTextu_.Prazdne()) {
+    chybyPoslednihoTextu_ = chybyTextu_;
+    chybyPoslednihoTextu_.NovyRadek();
+  }
+  chybyTextu_.Vymaz();
+}
+
+void Psani::ZaznamenejNapsani() {
+  if (druh_ == VysledekTextu::Druh::Lekce && lekce_.CisloAkt > lekce_.NapsanaLekce)
+    lekce_.NapsanaLekce = lekce_.CisloAkt;
+}
+
 void Psani::NovyText(Odezva& o) {
   NulujStatistiku(stats_, Ted());
-  chybyTextu_.Vymaz();
+  VymazChybyTextu();
   ZacniText(o);
   o.novyText = true;
 }
@@ -53,12 +72,21 @@ Odezva Psani::ObnovPozici(const IniFile* ini) {
   Nacteni n = lekce_.ObnovPozici(ini);
   o.hlaseni = std::move(n.hlaseni);
   druh_ = lekce_.CisloAkt < 0 ? VysledekTextu::Druh::Soubor : VysledekTextu::Druh::Lekce;
-  if (!n.navazuje) {
+  if (JeProcviceni(lekce_.AktSoubor)) druh_ = VysledekTextu::Druh::Procviceni;
+  if (!n.navazuje && !n.podrzeno) {
     NulujStatistiku(stats_, Ted());
-    chybyTextu_.Vymaz();
+    VymazChybyTextu();
   }
   ZacniText(o);
+  if (n.podrzeno) UkazPodrzenySoubor(o);
   return o;
+}
+
+void Psani::UkazPodrzenySoubor(Odezva& o) const {
+  // Not an empty screen: the task field and the caption name what is missing.
+  const QString jmeno = QFileInfo(lekce_.UzivSoubor).fileName();
+  o.uvod->uloha = QStringLiteral("Soubor ") + jmeno + QStringLiteral(" teď nelze načíst - zvolte jiný text");
+  o.uvod->titulek = QStringLiteral(" soubor: ") + lekce_.UzivSoubor + QStringLiteral(" (nelze načíst)");
 }
 
 Odezva Psani::ZnovuOdZacatku() {
@@ -66,7 +94,7 @@ Odezva Psani::ZnovuOdZacatku() {
   Zastav(o);
   if (lekce_.Radky.empty()) return o;
   NulujStatistiku(stats_, Ted());
-  chybyTextu_.Vymaz();
+  VymazChybyTextu();
   std::string radek;
   if (!lekce_.PrvniRadek(radek)) return o;
   UkazRadek(radek, o);
@@ -80,7 +108,7 @@ Odezva Psani::ZnovuOdZacatku() {
 
 Odezva Psani::Procvicit(const QString& slozka) {
   PripravaProcviceni p =
-      PripravProcviceni(chybyTextu_, chybyPoslednihoTextu_, lekce_.Cislo, lekce_.QWERTZ, slozka, Ted());
+      PripravProcviceni(chybyTextu_, chybyPoslednihoTextu_, lekce_.NapsanaLekce, lekce_.QWERTZ, slozka, Ted());
   Odezva o;
   o.hlaseni = std::move(p.hlaseni);
   if (!p.soubor) return o;
@@ -110,12 +138,26 @@ void Psani::DokonciText(Odezva& o) {
   v.rychlostPrumer = stats_.RychlostPrumer;
   v.rychlostMax = stats_.RychlostMax;
   v.rychlostAbsPrumer = stats_.RychlostAbsPrumer;
-  v.hodnoceni = Ohodnot(stats_, lekce_.CisloAkt, lekce_.AktSoubor, lekce_.UhozuVLekci, NejviceChyb(chybyTextu_));
+  v.hodnoceni = druh_ == VysledekTextu::Druh::Procviceni
+                    ? OhodnotProcviceni(stats_, LekcePuvodu(), lekce_.UhozuVLekci, NejviceChyb(chybyTextu_))
+                    : Ohodnot(stats_, lekce_.CisloAkt, lekce_.AktSoubor, lekce_.UhozuVLekci, NejviceChyb(chybyTextu_));
   v.chybneZnaky = chybyPoslednihoTextu_;
   o.konecTextu = std::move(v);
 }
 
+int32_t Psani::LekcePuvodu() const {
+  // The lesson the learner was on when the practice was built.
+  return std::max(lekce_.Cislo, 1);
+}
+
+Odezva Psani::ZpetKLekci() {
+  Odezva o;
+  PouzijNacteni(lekce_.NactiLekci(LekcePuvodu(), lekce_.QWERTZ), VysledekTextu::Druh::Lekce, o);
+  return o;
+}
+
 Odezva Psani::PoOdpovedi(OdpovedKonce odpoved) {
+  if (druh_ == VysledekTextu::Druh::Procviceni && odpoved == OdpovedKonce::Dalsi) return ZpetKLekci();
   PoKonci po = ::PoOdpovedi(odpoved, lekce_);
   Odezva o;
   o.hlaseni = std::move(po.hlaseni);
@@ -135,6 +177,10 @@ Odezva Psani::PoOdpovedi(OdpovedKonce odpoved) {
     case PoKonci::Co::Zustat: break;
   }
   return o;
+}
+
+bool JeProcviceni(const QString& soubor) {
+  return !soubor.isEmpty() && QFileInfo(soubor).fileName() == QLatin1String("Procviceni.txt");
 }
 
 QString Psani::Titulek() const {

@@ -143,6 +143,7 @@ Nacteni LEKCE::NactiSoubor(const QString& jmeno) {
 
 void LEKCE::Prevezmi(std::string nadpis, std::vector<std::string> radky) {
   Vymaz();
+  PodrzenyRadek.reset();
   UvodniRadek = std::move(nadpis);
   Radky = std::move(radky);
   UhozuVLekci = SoucetUhozu(Radky);

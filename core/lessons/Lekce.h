@@ -25,6 +25,9 @@ struct Nacteni {
   // ObnovPozici: the saved line is resumed, and with it the statistics
   // read at start-up; otherwise they start afresh.
   bool navazuje = false;
+  // ObnovPozici: the own file in progress did not load (renamed, on a disk
+  // not mounted); its saved position and statistics are kept as they are.
+  bool podrzeno = false;
   explicit operator bool() const { return ok; }
 };
 
@@ -43,10 +46,16 @@ class LEKCE {
   std::string UvodniRadek;
   // The last built-in lesson loaded successfully (1..44), 0 when none.
   int32_t Cislo;
+  // The highest built-in lesson of which the learner has typed a line to its
+  // end (0 when none): the practice of weak keys takes its words up to it.
+  int32_t NapsanaLekce = 0;
   // The last own text file loaded successfully, empty when none.
   QString UzivSoubor;
   // The line saved in the settings file, read at start-up.
   int32_t UlozenyRadek;
+  // The saved line of an own file that did not load at start-up: written
+  // back unchanged, with the file, until another text is loaded.
+  std::optional<int32_t> PodrzenyRadek;
   // Keyboard variant of the built-in lessons: true QWERTZ, false QWERTY.
   bool QWERTZ;
   // What is loaded now: 1..44 a built-in lesson, -1 an own file, 0 nothing.
@@ -87,10 +96,12 @@ class LEKCE {
   int32_t SpoctiUhozuPred();
 
   // The position kept in [Lekce] of the settings file; both do nothing
-  // without one. ObnovPozici loads the saved lesson or own file (an own file
-  // that has gone is passed over silently) and prepares the saved line for
-  // the drill's next DalsiRadek. Returns what the load has to tell the
-  // learner and whether the saved line is resumed.
+  // without one. ObnovPozici loads the saved lesson or own file and prepares
+  // the saved line for the drill's next DalsiRadek. An own file that does not
+  // load is named to the learner and its position held; the notices about an
+  // own file's content were given when it was chosen and are not repeated.
+  // Returns what the load has to tell the learner and whether the saved
+  // line is resumed or held.
   void UlozPozici(IniFile* ini) const;
   Nacteni ObnovPozici(const IniFile* ini);
 

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+#include <QStringView>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <unordered_set>
 
@@ -39,26 +42,106 @@ std::vector<std::string> UniqueWords(const std::vector<std::string>& lines) {
   return words;
 }
 
+bool Samohlaska(QChar c) { return QStringLiteral("aeiouyáéěíóúůý").contains(c); }
+bool Plynna(QChar c) { return QStringLiteral("lrř").contains(c); }
+
+// A drill of the first lessons, not a word: "fff", "fjf", "asdf", "čfč".
+// Told by its shape: Czech words have a vowel or a syllabic l or r, do not
+// start with ů or jk, and seldom frame one letter with another twice.
+bool Ulomek(const QString& w) {
+  if (w.size() == 1) return !QStringLiteral("aiouvksz").contains(w[0]);
+  if (w.count(w[0]) == w.size() || w[0] == QChar(u'ů') || w.startsWith(QStringLiteral("jk"))) return true;
+  if (w.size() == 3 && w[0] == w[2] && !Samohlaska(w[0])) return true;
+  bool samohlaska = false, slabicna = false;
+  for (qsizetype i = 0; i < w.size(); ++i) {
+    samohlaska = samohlaska || Samohlaska(w[i]);
+    slabicna =
+        slabicna || (i > 0 && i + 1 < w.size() && Plynna(w[i]) && !Samohlaska(w[i - 1]) && !Samohlaska(w[i + 1]));
+  }
+  if (!samohlaska && !slabicna) return true;
+  // The home-row runs "asdf", "fdsa": three consonants with an f and no l or r.
+  qsizetype od = 0;
+  for (qsizetype i = 0; i <= w.size(); ++i) {
+    if (i < w.size() && !Samohlaska(w[i])) continue;
+    const QStringView shluk = QStringView(w).mid(od, i - od);
+    if (shluk.size() >= 3 && shluk.contains(QChar(u'f')) && !shluk.contains(QChar(u'l')) &&
+        !shluk.contains(QChar(u'r')) && !shluk.contains(QChar(u'ř')))
+      return true;
+    od = i + 1;
+  }
+  return false;
+}
+
+// A lesson's word as practice takes it: without the punctuation around it
+// and in small letters, except what the learner is to practise; nothing when
+// it holds other punctuation or is a drill fragment.
+std::optional<std::string> CisteSlovo(const std::string& slovo, const std::array<bool, 256>& slabe) {
+  const auto slaby = [&](QChar c) {
+    const auto b = cp1250::FromUnicode(c.unicode());
+    return b && slabe[*b];
+  };
+  QString w = cp1250::ToQString(slovo);
+  while (!w.isEmpty() && !w.front().isLetter() && !slaby(w.front())) w.remove(0, 1);
+  while (!w.isEmpty() && !w.back().isLetter() && !slaby(w.back())) w.chop(1);
+  QString pismena;
+  for (QChar& c : w) {
+    if (!c.isLetter()) {
+      if (!slaby(c)) return std::nullopt;
+      continue;
+    }
+    if (c.isUpper() && !slaby(c)) c = c.toLower();
+    pismena += c.toLower();
+  }
+  if (pismena.isEmpty() || Ulomek(pismena)) return std::nullopt;
+  return cp1250::FromQString(w);
+}
+
+std::vector<std::string> CistaSlova(const std::vector<std::string>& words, const std::array<bool, 256>& slabe) {
+  std::vector<std::string> clean;
+  std::unordered_set<std::string> seen;
+  for (const std::string& w : words) {
+    std::optional<std::string> c = CisteSlovo(w, slabe);
+    if (c && seen.insert(*c).second) clean.push_back(std::move(*c));
+  }
+  return clean;
+}
+
 }  // namespace
 
 std::optional<TextProcviceni> SestavProcviceni(const std::vector<std::string>& lessonLines,
                                                const std::vector<ChybneZnaky::Polozka>& weak, uint32_t seed) {
-  const std::vector<std::string> words = UniqueWords(lessonLines);
-  if (words.empty()) return std::nullopt;
+  const std::vector<std::string> lessonWords = UniqueWords(lessonLines);
+  if (lessonWords.empty()) return std::nullopt;
 
   std::array<bool, 256> taught{};
   taught[' '] = true;
-  for (const std::string& w : words)
+  for (const std::string& w : lessonWords)
     for (char c : w) taught[static_cast<unsigned char>(c)] = true;
+
+  // The weak keys the lessons teach; the words are cleaned knowing them, and
+  // a key left in no clean word is not practised.
+  std::vector<ChybneZnaky::Polozka> candidates;
+  std::array<bool, 256> practised{};
+  for (const ChybneZnaky::Polozka& e : weak) {
+    if (!taught[e.znak] || e.pocet <= 0) continue;
+    candidates.push_back(e);
+    practised[e.znak] = true;
+    if (static_cast<int>(candidates.size()) == ZnakuProcviceni) break;
+  }
+  const std::vector<std::string> words = CistaSlova(lessonWords, practised);
+  if (words.empty()) return std::nullopt;
+  std::array<bool, 256> inWords{};
+  inWords[' '] = true;
+  for (const std::string& w : words)
+    for (char c : w) inWords[static_cast<unsigned char>(c)] = true;
 
   std::array<int64_t, 256> weight{};
   TextProcviceni text;
   QStringList names;
-  for (const ChybneZnaky::Polozka& e : weak) {
-    if (!taught[e.znak] || e.pocet <= 0) continue;
+  for (const ChybneZnaky::Polozka& e : candidates) {
+    if (!inWords[e.znak]) continue;
     weight[e.znak] = e.pocet;
     names << JmenoZnaku(e.znak);
-    if (names.size() == ZnakuProcviceni) break;
   }
   if (names.isEmpty()) return std::nullopt;
   text.nadpis = cp1250::FromQString(QStringLiteral("Procvičení: ") + names.join(QChar(' ')));

@@ -10,9 +10,11 @@
 #include "core/lessons/Lekce.h"
 
 // A practice text for the keys the learner gets wrong: lines of words taken
-// from the built-in lessons already reached, so that it never asks for a key
+// from the built-in lessons already typed, so that it never asks for a key
 // not yet taught, with the words holding the weak characters drawn more
-// often. Text is Windows-1250 bytes.
+// often. The words are clean: in small letters, without punctuation and
+// without the drills of the first lessons, unless a weak key is a capital or
+// a punctuation mark. Text is Windows-1250 bytes.
 struct TextProcviceni {
   std::string nadpis;  // "Procvičení: ř ě č"
   std::vector<std::string> radky;

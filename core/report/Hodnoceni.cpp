@@ -3,6 +3,9 @@
 #include "core/drill/Speed.h"
 #include "core/lessons/Limits.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 int32_t StupenChybZFrekvence(int32_t frekvence) {
@@ -190,5 +193,28 @@ THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& a
   }
   h.Radky.push_back({doporuceni, true});
 
+  return h;
+}
+
+THodnoceni OhodnotProcviceni(const TTypingStats& stats, int32_t zLekce, int32_t uhozuVLekci,
+                             const QString& nejviceChyb) {
+  const int32_t lekce = std::clamp<int32_t>(zLekce, 1, PocetLekci);
+  THodnoceni h = Ohodnot(stats, lekce, {}, uhozuVLekci, nejviceChyb);
+  const QString cislo = QString::number(lekce);
+  h.Titulek = QStringLiteral("Konec procvičení chybných kláves");
+  h.TextKDalsi = QStringLiteral("&Zpět k lekci ") + cislo;
+  h.TextKOpakovat = QStringLiteral("&Opakovat procvičení");
+  h.KDalsiPovoleno = true;
+  // The lesson's own closing words speak of the next lesson; a practice
+  // leads back to the lesson it came from.
+  static const QString posledni =
+      QStringLiteral("Skončili jste poslední lekci. Můžete se však dál cvičit na vlastních souborech.");
+  std::erase_if(h.Radky, [](const THodnoceniRadek& r) { return r.Text == posledni; });
+  THodnoceniRadek& doporuceni = h.Radky.back();
+  if (h.StupenChyb <= 2 && h.StupenRychlosti <= 2)
+    doporuceni.Text = QStringLiteral("Můžete se s klidem vrátit k lekci ") + cislo + QLatin1Char('.');
+  else
+    doporuceni.Text =
+        QStringLiteral("Doporučuji zopakovat si toto procvičení, než se vrátíte k lekci ") + cislo + QLatin1Char('.');
   return h;
 }

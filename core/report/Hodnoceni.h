@@ -48,6 +48,12 @@ struct THodnoceni {
 THodnoceni Ohodnot(const TTypingStats& stats, int32_t cisloAkt, const QString& aktSoubor, int32_t uhozuVLekci,
                    const QString& nejviceChyb = {});
 
+// Grades a finished practice of weak keys as the lesson `zLekce` it was
+// built at would be graded (its target speed, no advice on own files), with
+// the way back to that lesson as the go-on answer, open whatever the grade.
+THodnoceni OhodnotProcviceni(const TTypingStats& stats, int32_t zLekce, int32_t uhozuVLekci,
+                             const QString& nejviceChyb = {});
+
 // Pieces of the grading that are also useful on their own.
 int32_t FrekvenceChybPromile(int32_t chCelkem, int32_t uhozyCelkem);
 QString FormatDoby(int32_t msCelkem);

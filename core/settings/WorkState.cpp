@@ -172,6 +172,7 @@ TPozice CtiPozici(const IniFile* ini) {
       QFile::decodeName(QByteArray::fromStdString(CestaZeSouboru(ini->ReadString(kLekce, "UzivSoubor", ""))));
   p.CisloRadku = ini->ReadInteger(kLekce, "CisloRadku", 1);
   p.QWERTZ = ini->ReadBool(kLekce, "QWERTZ", true);
+  p.NapsanaLekce = std::clamp<int32_t>(ini->ReadInteger(kLekce, "NapsanaLekce", p.Cislo), 0, PocetLekci);
   return p;
 }
 
@@ -185,6 +186,7 @@ void ZapisPozici(const TPozice& p, IniFile* ini) {
   ini->WriteString(kLekce, "UzivSoubor", cesta.contains('\n') || cesta.contains('\r') ? "" : CestaDoSouboru(cesta));
   ini->WriteInteger(kLekce, "CisloRadku", p.CisloRadku);
   ini->WriteBool(kLekce, "QWERTZ", p.QWERTZ);
+  ini->WriteInteger(kLekce, "NapsanaLekce", p.NapsanaLekce);
 }
 
 CoNacist VyberNacteni(const TPozice& p, bool souborExistuje) {

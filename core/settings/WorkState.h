@@ -57,6 +57,9 @@ struct TPozice {
   QString UzivSoubor;    // the own file, full path
   int32_t CisloRadku = 1;
   bool QWERTZ = true;
+  // The highest lesson typed, not merely opened; a file from before it was
+  // kept takes the preset of the lesson choice.
+  int32_t NapsanaLekce = 0;
 };
 TPozice CtiPozici(const IniFile* ini);
 void ZapisPozici(const TPozice& pozice, IniFile* ini);

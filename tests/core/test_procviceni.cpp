@@ -142,3 +142,71 @@ TEST(TextProcviceni, PractisesTheFirstFiveTaughtWeakCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The words a practice uses, each once.
+std::set<std::string> Words(const TextProcviceni& text) {
+  std::set<std::string> words;
+  for (const std::string& line : text.radky) {
+    std::size_t i = 0;
+    while (i <= line.size()) {
+      const auto end = std::min(line.find(' ', i), line.size());
+      if (end > i) words.insert(line.substr(i, end - i));
+      i = end + 1;
+    }
+  }
+  return words;
+}
+
+// Sentence starts, punctuation and drill fragments are no practice; a capital
+// or a punctuation mark stays only where it is a weak key itself.
+TEST(TextProcviceni, CleanWordsKeepOnlyTheCapitalsAndMarksThatArePractised) {
+  const std::vector<std::string> lessons = {W("Řeka teče, kde je les. fjf řfř ddd asdf"), W("řeka dal sklad. Jana")};
+  struct Case {
+    const char* weak;
+    std::set<std::string> words;
+  } cases[] = {
+      {"ř", {W("řeka"), W("teče"), W("kde"), W("je"), W("les"), W("dal"), W("sklad"), W("jana")}},
+      {"Ř", {W("Řeka"), W("řeka"), W("teče"), W("kde"), W("je"), W("les"), W("dal"), W("sklad"), W("jana")}},
+      {".", {W("řeka"), W("teče"), W("kde"), W("je"), W("les."), W("dal"), W("sklad."), W("jana")}},
+      {",", {W("řeka"), W("teče,"), W("kde"), W("je"), W("les"), W("dal"), W("sklad"), W("jana")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weak);
+    const auto text = SestavProcviceni(lessons, {{Byte(c.weak), 4}}, 11);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(W("Procvičení: ") + cp1250::FromQString(JmenoZnaku(Byte(c.weak))), text->nadpis);
+    const std::set<std::string> used = Words(*text);
+    for (const std::string& w : used) EXPECT_TRUE(c.words.count(w)) << "not a clean word: " << w;
+    // Over fifteen lines every clean word holding the weak key comes up.
+    for (const std::string& w : c.words) {
+      if (w.find(W(c.weak)) != std::string::npos) {
+        EXPECT_TRUE(used.count(w)) << "never practised: " << w;
+      }
+    }
+  }
+}
+
+// The shipped lessons up to 11 hold the drills of every new key; a practice
+// built from them is words, small letters and nothing else.
+TEST(TextProcviceni, FromTheRealLessonsNoDrillSentenceStartOrPunctuation) {
+  SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
+  const std::vector<std::string> upTo11 = RadkyLekciDo(11, true);
+  SetProgramDirForTests(QString());
+  ASSERT_FALSE(upTo11.empty());
+  const auto text = SestavProcviceni(upTo11, {{'k', 6}, {'d', 4}, {'f', 3}, {'j', 2}}, 9);
+  ASSERT_TRUE(text);
+  const std::set<std::string> drills = {"fff", "fjf", "jfj", "dkd", "kdk", "fdjk", "jkfd", "asdf", "fdsa",
+                                        "sdf", "jkl", "fgf", "jhj", "frf", "juj",  "ded",  "kik",  "k,k",
+                                        "lol", "ftf", "fj",  "dk",  "kd",  "jf",   "tf",   "ft"};
+  for (const std::string& w : Words(*text)) {
+    EXPECT_FALSE(drills.count(w)) << w;
+    for (char c : w) {
+      const QChar q = cp1250::ToQString(std::string(1, c)).at(0);
+      EXPECT_TRUE(q.isLetter() && q.isLower()) << w;
+    }
+  }
+}
+
+}  // namespace

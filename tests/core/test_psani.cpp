@@ -13,63 +13,12 @@
 #include "core/platform/IniFile.h"
 #include "core/platform/ProgramDir.h"
 #include "core/settings/WorkState.h"
+#include "tests/support/PsaniFixture.h"
 
 // The drill engine alone, on state of its own: keys, lines, stop and
 // continue, texts and the record of a finished text.
 
 namespace {
-
-std::string W(const char* utf8) { return cp1250::FromQString(QString::fromUtf8(utf8)); }
-unsigned char Byte(const char* utf8) { return static_cast<unsigned char>(W(utf8).at(0)); }
-
-class PsaniTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    volby.ErrorBeep = false;
-    SetProgramDirForTests(QStringLiteral(TASTOVKA_DATA_DIR));
-  }
-  void TearDown() override { SetProgramDirForTests(QString()); }
-
-  // Our own lines in the store, presented as the lesson `cislo`.
-  Odezva Text(std::vector<std::string> radky, int cislo = 5) {
-    lekce.Vymaz();
-    lekce.UvodniRadek = W("Nadpis");
-    int32_t uhozu = 0;
-    for (const auto& r : radky) uhozu += static_cast<int32_t>(r.size()) + 1;
-    lekce.Radky = std::move(radky);
-    lekce.UhozuVLekci = uhozu;
-    lekce.CisloAkt = cislo;
-    lekce.Cislo = cislo > 0 ? cislo : lekce.Cislo;
-    NulujStatistiku(stats, tick::Now());
-    return psani.ZacniText();
-  }
-  // Each key 100 ms after the one before.
-  Odezva Pis(const QString& text) {
-    Odezva o;
-    for (char32_t c : text.toUcs4()) {
-      clock.Advance(100);
-      o = psani.Znak(c);
-    }
-    return o;
-  }
-  Odezva Klavesa(KlavesaRadku k) {
-    clock.Advance(100);
-    return psani.Klavesa(k);
-  }
-  Odezva Enter() { return Klavesa(KlavesaRadku::Enter); }
-  Odezva Zpet() {
-    clock.Advance(100);
-    return psani.Backspace();
-  }
-  std::string Napsano() const { return std::string(psani.Radek().Napsano, psani.Radek().Vozik); }
-
-  tick::ManualClockScope clock{100000};
-  LEKCE lekce;
-  TTypingStats stats{};
-  TOptionsRec volby;
-  ChybneZnaky chyby, posledni;
-  Psani psani{lekce, stats, volby, chyby, posledni};
-};
 
 // The whole of lesson 1 typed through the engine alone: two wrong keys that
 // bring the first line again, a wrong key taken back with Backspace on the
@@ -388,7 +337,7 @@ TEST_F(PsaniTest, AFailedLoadKeepsTheTextInProgressAndSaysWhy) {
   EXPECT_FALSE(psani.Stop());
 }
 
-TEST_F(PsaniTest, StartingOverZeroesTheTextButNotTheLastFinished) {
+TEST_F(PsaniTest, StartingOverZeroesTheTextAndKeepsItsErrorsForThePractice) {
   Text({"ab", "cd"});
   posledni.Zapocti('q');
   psani.Pokracuj();
@@ -399,7 +348,8 @@ TEST_F(PsaniTest, StartingOverZeroesTheTextButNotTheLastFinished) {
   EXPECT_EQ(lekce.CisloRadku, 1);
   EXPECT_EQ(stats.UhozyCelkem, 0);
   EXPECT_TRUE(chyby.Prazdne());
-  EXPECT_EQ(posledni.Pocet('q'), 1);
+  EXPECT_EQ(posledni.Pocet('a'), 1);
+  EXPECT_EQ(posledni.Pocet('q'), 0);
   ASSERT_TRUE(o.rychlost);
   EXPECT_EQ(o.rychlost->doKonce, QStringLiteral("-?-"));
 }
@@ -423,6 +373,7 @@ TEST_F(PsaniTest, PracticeOfWeakKeysLoadsOrSaysWhyNot) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   lekce.QWERTZ = true;
+  lekce.NapsanaLekce = 3;
   Text({"jak"}, 3);
 
   Odezva o = psani.Procvicit(dir.path());

@@ -177,10 +177,10 @@ TEST_F(WorkStateTest, PositionReadsWithDefaultsAndWritesInOrder) {
   EXPECT_EQ(p.UzivSoubor, QString::fromUtf8("/home/žák/můj text.txt"));
 
   IniFile out = With("");
-  ZapisPozici({12, -1, QString::fromUtf8("/tmp/můj.txt"), 5, false}, &out);
+  ZapisPozici({12, -1, QString::fromUtf8("/tmp/můj.txt"), 5, false, 9}, &out);
   EXPECT_EQ(Saved(out),
             "[Lekce]\r\nCislo=12\r\nCisloAkt=-1\r\nUzivSoubor=/tmp/m\xc5\xaf"
-            "j.txt\r\nCisloRadku=5\r\nQWERTZ=0\r\n");
+            "j.txt\r\nCisloRadku=5\r\nQWERTZ=0\r\nNapsanaLekce=9\r\n");
   // A name with a line break would add lines of its own to the file.
   IniFile odd = With("");
   ZapisPozici({0, -1, QStringLiteral("/tmp/a\n[Options]\nCloseQuery=0"), 1, true}, &odd);
@@ -225,6 +225,22 @@ TEST_F(WorkStateTest, HugeCountersAndBoundsAreHeldInRange) {
     EXPECT_EQ(int64_t{r.right()}, int64_t{r.x()} + r.width() - 1);
     EXPECT_EQ(int64_t{r.bottom()}, int64_t{r.y()} + r.height() - 1);
     EXPECT_TRUE(screen.contains(OpravMezeOkna(r.x(), r.y(), r.width(), r.height(), screen)));
+  }
+}
+
+// The highest lesson typed: a file from before it was kept has only the
+// lesson last opened to go by.
+TEST_F(WorkStateTest, TheLessonTypedReadsWithItsFallbackAndLimits) {
+  const struct {
+    const char* lekce;
+    int32_t napsana;
+  } cases[] = {
+      {"Cislo=12\nNapsanaLekce=7\n", 7}, {"Cislo=12\n", 12},        {"Cislo=12\nNapsanaLekce=0\n", 0},
+      {"NapsanaLekce=-3\n", 0},          {"NapsanaLekce=99\n", 44}, {"", 0},
+  };
+  for (const auto& c : cases) {
+    IniFile ini = With(std::string("[Lekce]\n") + c.lekce);
+    EXPECT_EQ(CtiPozici(&ini).NapsanaLekce, c.napsana) << c.lekce;
   }
 }
 

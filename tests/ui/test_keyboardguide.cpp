@@ -106,6 +106,7 @@ TEST_F(KeyboardGuideTest, PracticeLoadsLikeAnOwnText) {
   Type("j");
   Type("j");
   ASSERT_EQ(2, ChybyTextu.Pocet('f'));
+  AktLekce.NapsanaLekce = 12;  // the lessons before were typed
   Find<QAction>("ActionProcvicit")->trigger();
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(-1, AktLekce.CisloAkt);

@@ -361,11 +361,12 @@ TEST_F(MainStateTest, RestoringThePositionFollowsTheSavedText) {
     int cisloAkt, cisloRadku;  // what the store holds after the drill takes its line
     bool totalsKept;
     const char* what;
+    bool told = false;  // the learner is told why nothing is shown
   } cases[] = {
       {"CisloAkt=7\nCisloRadku=5\n", 7, 5, true, "lesson 7 line 5"},
       {"CisloAkt=-1\nUzivSoubor=" + QFile::encodeName(own).toStdString() + "\nCisloRadku=2\n", -1, 2, true, "own file"},
-      {"CisloAkt=-1\nUzivSoubor=" + QFile::encodeName(own).toStdString() + "x\nCisloRadku=2\n", 0, 0, false,
-       "own file gone"},
+      {"CisloAkt=-1\nUzivSoubor=" + QFile::encodeName(own).toStdString() + "x\nCisloRadku=2\n", 0, 0, true,
+       "own file gone", true},
       {"CisloAkt=45\n", 0, 0, false, "lesson 45"},
       {"CisloAkt=0\nCisloRadku=0\n", 0, 0, false, "nothing loaded"},
       {"CisloAkt=-2\n", 0, 0, false, "-2"},
@@ -378,7 +379,7 @@ TEST_F(MainStateTest, RestoringThePositionFollowsTheSavedText) {
     problems_.clear();
     WriteAll(SettingsPath(), stats + "[Lekce]\n" + c.lekce);
     Start();
-    EXPECT_TRUE(problems_.empty()) << c.what;
+    EXPECT_EQ(problems_.size(), c.told ? 1u : 0u) << c.what;
     EXPECT_EQ(AktLekce.CisloAkt, c.cisloAkt) << c.what;
     EXPECT_EQ(AktLekce.CisloRadku, c.cisloRadku) << c.what;
     EXPECT_EQ(TypingStats.ChCelkem, c.totalsKept ? 10 : 0) << c.what;
@@ -391,17 +392,24 @@ TEST_F(MainStateTest, RestoringThePositionFollowsTheSavedText) {
     if (c.cisloAkt == 0) {
       EXPECT_EQ(Find<QLabel>("StatusPanel0")->text(), QString::fromUtf8("# STOP - zvolte lekci!")) << c.what;
     }
+    if (c.told) {
+      EXPECT_TRUE(problems_[0].second.contains(own + QLatin1Char('x'))) << problems_[0].second.toStdString();
+      EXPECT_TRUE(Find<StatusEdit>("EditNapoveda")->text().contains(QStringLiteral("own.txtx")));
+    }
     w_.reset();
   }
-  // The gone file is still offered by the own-text command.
-  WriteAll(SettingsPath(), "[Lekce]\nCisloAkt=-1\nUzivSoubor=/nowhere/gone.txt\n");
+  // The gone file is still offered by the own-text command, and closing
+  // keeps its line and totals for when it is back.
+  WriteAll(SettingsPath(), stats + "[Lekce]\nCisloAkt=-1\nUzivSoubor=/nowhere/gone.txt\nCisloRadku=4\n");
   Start();
   EXPECT_EQ(AktLekce.UzivSoubor, QStringLiteral("/nowhere/gone.txt"));
   EXPECT_FALSE(AktLekce.QWERTZ == false);
   w_.reset();
-  // Closing with nothing loaded keeps it so.
-  const std::string ini = Ini();
-  EXPECT_NE(ini.find("CisloAkt=0"), std::string::npos);
-  EXPECT_NE(ini.find("CisloRadku=0"), std::string::npos);
-  EXPECT_NE(ini.find("UzivSoubor=/nowhere/gone.txt"), std::string::npos);
+  const IniFile ini(QFile::encodeName(SettingsPath()).toStdString());
+  EXPECT_EQ(ini.ReadInteger("Lekce", "CisloAkt", 0), -1);
+  EXPECT_EQ(ini.ReadInteger("Lekce", "CisloRadku", 0), 4);
+  EXPECT_EQ(ini.ReadString("Lekce", "UzivSoubor", ""), "/nowhere/gone.txt");
+  EXPECT_EQ(ini.ReadInteger("Statistika", "ChCelkem", 0), 10);
+  EXPECT_EQ(ini.ReadInteger("Statistika", "UhozyCelkem", 0), 300);
+  EXPECT_EQ(ini.ReadString("Statistika", "MsMem", ""), "1f4,");
 }

@@ -24,6 +24,10 @@ TFormHOknoPM::TFormHOknoPM() : drill_(AktLekce, TypingStats, OptionsRec, ChybyTe
   timerSec_->setObjectName(QStringLiteral("TimerSec"));
   timerSec_->setInterval(1000);
   connect(timerSec_, &QTimer::timeout, this, &TFormHOknoPM::TimerSecTimer);
+  ulozeni_ = new QTimer(this);
+  ulozeni_->setSingleShot(true);
+  ulozeni_->setInterval(0);
+  connect(ulozeni_, &QTimer::timeout, this, &TFormHOknoPM::UlozBod);
   FormCreate();
 }
 

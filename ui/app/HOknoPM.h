@@ -46,6 +46,10 @@ class TFormHOknoPM : public QMainWindow {
   // lets it, else closes without asking; saves the state either way unless
   // the learner refuses. Returns whether the session may end.
   bool KonecRelace(const std::function<bool()>& smiSePtat);
+  // The system asks the program to end (SIGTERM, SIGHUP, SIGINT): a granted
+  // close without the question; the state is saved at once and stays as
+  // saved, whatever a dialog still open does before the program ends.
+  void KonecNaSignal();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -143,6 +147,11 @@ class TFormHOknoPM : public QMainWindow {
   void ZaznamenejZavreni();
   QRect NormalniMeze() const;
   void UlozStav(bool ukazatChybu);
+  // A point where the work can be resumed (a line ended, a text started,
+  // the window left): the state is written once the events before it, the
+  // key's drawing among them, are done.
+  void PlanujUlozeni();
+  void UlozBod();
   void FormDestroy();
 
   Psani drill_;
@@ -157,6 +166,8 @@ class TFormHOknoPM : public QMainWindow {
   bool vDotazu_ = false;          // the close question is open
   bool zavreniPovoleno_ = false;  // a close was granted: IsMaximized is recorded
   bool konciRelace_ = false;      // the session ends: close without asking
+  bool ulozeniPovoleno_ = false;  // the saved position has been presented: save points may write
+  bool konecUlozen_ = false;      // ended by a signal: the file keeps what was saved then
   // The design places of the typing box, and the client width beyond it.
   int vychoziLeft_ = 0;
   int vychoziTop_ = 1;
@@ -179,6 +190,7 @@ class TFormHOknoPM : public QMainWindow {
   QLabel* typingState_ = nullptr;  // status bar: stopped or typing
   QLabel* hintPanel_ = nullptr;    // status bar: the long hint
   QTimer* timerSec_ = nullptr;
+  QTimer* ulozeni_ = nullptr;  // the pending save point
   KeyboardGuide* keyboard_ = nullptr;
   HelpWindow* help_ = nullptr;
   TOpenDialogFile* openDialog_ = nullptr;

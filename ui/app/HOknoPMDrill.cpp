@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "core/platform/ProgramDir.h"
 #include "core/settings/Options.h"
 #include "ui/app/Application.h"
 #include "ui/app/HOknoPM.h"
@@ -101,6 +100,8 @@ void TFormHOknoPM::Ukaz(const Odezva& o) {
   if (o.rychlost) panel_->Show(*o.rychlost);
   // The key to show next follows every key and line the drill judged.
   if (!o.bunky.Nic() || o.chyby) keyboard_->Follow();
+  // A new line or text is where typing can be resumed after a crash.
+  if (o.radek || o.novyText) PlanujUlozeni();
   if (o.konecTextu) UkazKonecTextu(*o.konecTextu);
   switch (o.dale) {
     case Dale::Nic: break;
@@ -160,7 +161,11 @@ void TFormHOknoPM::ActionPauseExecute() { Ukaz(drill_.Zastav()); }
 void TFormHOknoPM::ActionContinueExecute() { Ukaz(drill_.Pokracuj()); }
 void TFormHOknoPM::ActionMenuPauseContinueExecute() { Ukaz(drill_.ZastavNeboPokracuj()); }
 
-void TFormHOknoPM::PriDeaktivaci() { Ukaz(drill_.OknoOpusteno()); }
+void TFormHOknoPM::PriDeaktivaci() {
+  Ukaz(drill_.OknoOpusteno());
+  // The learner went elsewhere, perhaps to end the session.
+  PlanujUlozeni();
+}
 
 TFormHOknoPM::ModalPause::ModalPause(TFormHOknoPM& w) : w_(w), resume_(!w.drill_.Stop()) { w_.actionPause_->trigger(); }
 
@@ -209,10 +214,7 @@ void TFormHOknoPM::ActionOpenFileExecute() {
   ModalPause pause(*this);
   if (!openDialog_) {
     openDialog_ = new TOpenDialogFile(this);
-    if (!drill_.Lekce().UzivSoubor.isEmpty())
-      openDialog_->selectFile(drill_.Lekce().UzivSoubor);
-    else
-      openDialog_->setDirectory(ProgramDir());
+    openDialog_->StartAt(drill_.Lekce().UzivSoubor);
   }
   const int answer = openDialog_->exec();
   pause.Closed();

@@ -122,6 +122,7 @@ void TFormHOknoPM::LoadingStep() {
     Ukaz(o);
   }
   timerSec_->start();
+  ulozeniPovoleno_ = true;
   if (SOkno) SOkno->Hotovo = true;
   // Told once the window stands, not from inside its first layout pass.
   if (!upozorneni_.isEmpty())
@@ -148,6 +149,7 @@ bool TFormHOknoPM::SmiSkoncit(const std::function<bool()>& smiSePtat) {
 void TFormHOknoPM::ZaznamenejZavreni() {
   OptionsRec.IsMaximized = JeMaximalizovano();
   zavreniPovoleno_ = true;
+  keyboard_->ProgramEnds();
   // Taken before the window goes: the window system may answer it only
   // after the window has gone.
   mezePriZavreni_ = NormalniMeze();
@@ -181,6 +183,28 @@ bool TFormHOknoPM::KonecRelace(const std::function<bool()>& smiSePtat) {
   return true;
 }
 
+void TFormHOknoPM::KonecNaSignal() {
+  if (konecUlozen_) return;
+  KonecRelace([] { return false; });
+  konecUlozen_ = true;
+  close();
+  // A modal window still shown would keep the program running.
+  QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------------------
+// Save points
+
+void TFormHOknoPM::PlanujUlozeni() {
+  if (ulozeniPovoleno_ && !konecUlozen_) ulozeni_->start();
+}
+
+void TFormHOknoPM::UlozBod() {
+  if (!zavreniPovoleno_ && isVisible()) OptionsRec.IsMaximized = JeMaximalizovano();
+  // A failure is reported by the save at exit; a line end asks nothing.
+  UlozStav(false);
+}
+
 // ---------------------------------------------------------------------------
 // Shutdown
 
@@ -199,6 +223,7 @@ QRect TFormHOknoPM::NormalniMeze() const {
 void TFormHOknoPM::UlozStav(bool ukazatChybu) {
   // The learner was told at start why nothing is saved.
   if (!ukladatNastaveni_) return;
+  if (konecUlozen_) return;
   QString duvod;
   try {
     // Read from where the settings came from, so that what the program

@@ -8,6 +8,7 @@
 #include "core/platform/ProgramDir.h"
 #include "core/settings/SettingsLocation.h"
 #include "ui/app/Application.h"
+#include "ui/app/EndSignals.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/SplashForm.h"
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     app.Title = QStringLiteral("Tastovka");
     app.HelpFile = ProgramDir() + QStringLiteral("ZEKO.html");
     TFormHOknoPM window;
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::received, &window, &TFormHOknoPM::KonecNaSignal);
     window.show();
     return TApplication::exec();
   } catch (const std::exception& e) {

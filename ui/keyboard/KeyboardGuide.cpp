@@ -20,7 +20,9 @@ KeyboardWindow* KeyboardGuide::Make() {
     window_ = new KeyboardWindow(owner_);
     window_->SetKeyTarget(owner_);
     window_->SetVariant(qwertz_);
-    connect(window_, &KeyboardWindow::closedByUser, this, [this] { toggle_->setChecked(false); });
+    connect(window_, &KeyboardWindow::closedByUser, this, [this] {
+      if (!ending_) toggle_->setChecked(false);
+    });
   }
   return window_;
 }

@@ -36,6 +36,9 @@ class KeyboardGuide : public QObject {
   void SetVariant(bool qwertz);
 
   void Read(const IniFile& ini);  // opens the window when it was open at exit
+  // The program's close is granted: the window is closed along with the
+  // main one, and stays recorded as open when it was.
+  void ProgramEnds() { ending_ = true; }
   void Write(IniFile& ini) const;
 
   KeyboardWindow* Window() const { return window_; }
@@ -54,6 +57,7 @@ class KeyboardGuide : public QObject {
   bool deadKey_ = false;
   bool qwertz_ = true;
   bool placed_ = false;  // the window has a place of its own
+  bool ending_ = false;
 };
 
 // Whether a Qt key code is one of the dead (accent) keys.

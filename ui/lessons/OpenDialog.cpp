@@ -2,8 +2,11 @@
 
 #include "ui/lessons/OpenDialogColumns.h"
 
+#include "core/drill/Psani.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -93,4 +96,14 @@ void TOpenDialogFile::showEvent(QShowEvent* event) {
   completers_.clear();
   QFileDialog::showEvent(event);
   FitColumns();
+}
+
+void TOpenDialogFile::StartAt(const QString& lastOwnFile) {
+  const QFileInfo last(lastOwnFile);
+  if (!lastOwnFile.isEmpty() && !JeProcviceni(lastOwnFile) && last.absoluteDir().exists()) {
+    setDirectory(last.absolutePath());
+    if (last.isFile()) selectFile(last.absoluteFilePath());
+    return;
+  }
+  setDirectory(QDir::homePath());
 }

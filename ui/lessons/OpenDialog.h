@@ -18,6 +18,11 @@ class TOpenDialogFile : public QFileDialog {
   void accept() override;
   void done(int result) override;
 
+  // Where the dialog first opens: the folder of the last own file (that file
+  // chosen when it is still there), else the user's home folder. The
+  // practice of weak keys is the program's own file and leads nowhere.
+  void StartAt(const QString& lastOwnFile);
+
  protected:
   void showEvent(QShowEvent* event) override;
 
