@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 #include <QWindow>
 
 #include "core/display/WindowBounds.h"
@@ -92,6 +93,11 @@ void TFormHOknoPM::LoadingStep() {
   }
   timerSec_->start();
   if (SOkno) SOkno->Hotovo = true;
+  if (opisPoStartu_) {
+    // Loaded once this paint is over: its problems open windows of their own.
+    QTimer::singleShot(0, this, [this, opis = *opisPoStartu_] { ZacniOpis(opis.first, opis.second); });
+    opisPoStartu_.reset();
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -2,10 +2,12 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "core/exam/ZkusebniOpis.h"
 #include "core/platform/ProgramDir.h"
 #include "ui/app/Application.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/SplashForm.h"
+#include "ui/exam/ExamStart.h"
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
   QTranslator qtCzech;
   if (qtCzech.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     TApplication::installTranslator(&qtCzech);
+  // A wrong copy test on the command line ends the program before it
+  // reads or writes anything.
+  if (const std::optional<int> kod = OdmitniChybnyOpis(TApplication::arguments())) return *kod;
+  const SpusteniOpisu opis = CtiSpusteniOpisu(TApplication::arguments());
   try {
     SOkno = new TSOkno();
     SOkno->show();
@@ -23,6 +29,7 @@ int main(int argc, char** argv) {
     app.Title = QStringLiteral("Tastovka");
     app.HelpFile = ProgramDir() + QStringLiteral("ZEKO.html");
     TFormHOknoPM window;
+    if (opis.uroven) window.ZacniOpis(*opis.uroven, opis.cisloTextu);
     window.show();
     return TApplication::exec();
   } catch (const std::exception& e) {
