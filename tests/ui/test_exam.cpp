@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -135,7 +136,7 @@ TEST_F(ExamTest, TheProtocolIsWrittenAsAPdfOrTheReasonIsGiven) {
     auto* d = qobject_cast<QFileDialog*>(m);
     ASSERT_NE(d, nullptr);
     d->selectFile(soubor);
-    d->accept();
+    static_cast<QDialog*>(d)->accept();  // the file dialog's own accept is protected
   });
   okno.pdfButton->click();
   QFile f(soubor);

@@ -1,5 +1,6 @@
 #include "ui/exam/ExamResultWindow.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -143,7 +144,10 @@ ExamResultWindow::ExamResultWindow(QWidget* owner, ProtokolOpisu protokol)
 }
 
 void ExamResultWindow::UlozitJakoPdf() {
-  const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // The documents folder where there is one, else home: never the folder
+  // the program happened to be started from.
+  QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QFileInfo(slozka).isDir()) slozka = QDir::homePath();
   const QString navrh =
       QStringLiteral("zkusebni-opis-%1.pdf").arg(protokol_.kdy.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
   QFileDialog dialog(this, QStringLiteral("Uložit protokol jako PDF"), slozka + QLatin1Char('/') + navrh,
