@@ -66,11 +66,13 @@ TEST_F(ExamTest, ATestTypedToItsTimeShowsItsResultAndLeavesTheLessonsAsTheyWere)
   // F8 does not stop a running test.
   Action("ActionPause")->trigger();
   EXPECT_FALSE(Exam().Stop());
-  Tick(1000);
+  // A tick paints the fields; the next one hands them to the line edits.
+  Tick(1500);
+  Tick(0);
   EXPECT_EQ(Text("EditCisloRadku"), QStringLiteral("1"));
-  // From the first key: the rest of the line, Enter and the second; the
-  // time left is rounded up to whole seconds.
-  const int zbyva = (3 * 60000 - static_cast<int>(napsano.size()) * 150 - 1000 + 999) / 1000;
+  // From the first key: the rest of the line, Enter and 1.5 s; the time
+  // left is rounded up to whole seconds.
+  const int zbyva = (3 * 60000 - static_cast<int>(napsano.size()) * 150 - 1500 + 999) / 1000;
   EXPECT_EQ(Text("EditDobaDoKonce"), QStringLiteral("%1:%2").arg(zbyva / 60).arg(zbyva % 60, 2, 10, QLatin1Char('0')));
 
   QString vysledek;
