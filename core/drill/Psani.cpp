@@ -34,12 +34,13 @@ Odezva Psani::Znak(char32_t znak) {
   if (znak == kBackspace) return Backspace();
   Odezva o;
   o.pouzito = IsTextCharacter(znak);
-  if (!o.pouzito || Stop()) return o;
+  if (!o.pouzito || Stop() || !UhozOpisu(o)) return o;
   const int stary = radek_.Vozik;
   // A character without a Windows-1250 byte is a keystroke too, and wrong.
   const auto bajt = cp1250::FromUnicode(znak);
-  const ZnakVysledek r = bajt ? NapsanyZnak(radek_, Citace(), *bajt, volby_.MoveOnError)
-                              : NapsanyZnakBezKodu(radek_, Citace(), volby_.MoveOnError);
+  const bool dal = volby_.MoveOnError || JeOpis();
+  const ZnakVysledek r = bajt ? NapsanyZnak(radek_, Citace(), *bajt, dal) : NapsanyZnakBezKodu(radek_, Citace(), dal);
+  if (opis_ && r.zapocteno) ++opis_->hrube;
   UkazUhoz(stary, r, o);
   return o;
 }
@@ -57,7 +58,7 @@ void Psani::UkazUhoz(int stary, const ZnakVysledek& r, Odezva& o) {
 
 Odezva Psani::Backspace() {
   Odezva o;
-  if (Stop()) return o;
+  if (Stop() || !UhozOpisu(o)) return o;
   const BackspaceVysledek r = ::Backspace(radek_, Citace());
   o.bunky.smazane = {r.smazat69 ? Bunka(MaxZnakuRadku) : ZmenaBunek::Zadna, Bunka(radek_.Vozik)};
   if (r.zpet) {
@@ -70,6 +71,7 @@ Odezva Psani::Backspace() {
 }
 
 Odezva Psani::Klavesa(KlavesaRadku klavesa) {
+  if (opis_) return KlavesaOpisu(klavesa);
   Odezva o;
   const KrokRadku krok = PoKlavese(klavesa, radek_, Citace(), lekce_, volby_);
   // Up and Down at either end of the text are left to the focused control.
@@ -116,12 +118,14 @@ void Psani::Zastav(Odezva& o) { Ukaz(Zastavit(!lekce_.Radky.empty()), o); }
 
 Odezva Psani::Zastav() {
   Odezva o;
+  if (opis_ && opis_->zacatek && !Stop()) return o;  // a running copy test cannot be paused
   Zastav(o);
   return o;
 }
 
 Odezva Psani::Pokracuj() {
   Odezva o;
+  if (opis_ && opis_->skoncil) return o;
   const StavPsani s = Pokracovat(!lekce_.Radky.empty());
   Ukaz(s, o);
   if (s.vybratLekci) return o;
@@ -133,7 +137,16 @@ Odezva Psani::Pokracuj() {
 
 Odezva Psani::ZastavNeboPokracuj() { return Stop() ? Pokracuj() : Zastav(); }
 
-Odezva Psani::OknoOpusteno() { return volby_.AutoStop ? Zastav() : Odezva{}; }
+Odezva Psani::OknoOpusteno() {
+  if (!volby_.AutoStop) return {};
+  Odezva o;
+  // A copy test whose clock runs is not paused: the window asks.
+  if (opis_ && opis_->zacatek && !Stop())
+    o.dale = Dale::OpustitOpis;
+  else
+    Zastav(o);
+  return o;
+}
 
 // Whether a pause without a key stops typing at all.
 bool Psani::NecinnostZastavuje() const { return volby_.IdleStop; }
@@ -153,6 +166,7 @@ Odezva Psani::Tik() {
     return o;
   }
   Odezva o;
+  if (opis_ && CasOpisuVyprsel(o)) return o;
   if (tick::Since(stats_.TickPosledni, Ted()) > 1000) {
     ZmerRychlost(stats_, Ted(), false);
     if (!Stop()) o.rychlost = Rychlost();
@@ -182,7 +196,7 @@ PoleRychlosti Psani::Rychlost() const {
           QString::number(s.RychlostAbsPrumer),
           PoziceUkazatele(s.RychlostPrumer, volby_.SpeedScale),
           FormatDobaPsani(s.MsCelkem + s.MsAktualni),
-          FormatOdhad(lekce_.PodilHotovo(radek_.Vozik), s.MsCelkem, s.UhozyCelkem)};
+          opis_ ? ZbyvaOpisu() : FormatOdhad(lekce_.PodilHotovo(radek_.Vozik), s.MsCelkem, s.UhozyCelkem)};
 }
 
 PoleRychlosti Psani::SmazanaRychlost() {

@@ -9,6 +9,7 @@
 #include "core/drill/DrillFlow.h"
 #include "core/drill/TypingState.h"
 #include "core/drill/VysledekTextu.h"
+#include "core/exam/Opis.h"
 #include "core/lessons/Lekce.h"
 #include "core/platform/Tick.h"
 #include "core/settings/Options.h"
@@ -73,6 +74,25 @@ enum class Dale {
   VybratLekci,    // nothing to type: the lesson choice opens
   VybratSoubor,   // after the last lesson or an own file: the file choice opens
   ZavritProgram,  // the learner asked to quit
+  OpustitOpis,    // a copy test runs and the window was left: ask whether to abandon it
+};
+
+// A copy test that ended, by its time or at the end of its text.
+struct KonecOpisu {
+  VysledekOpisu vysledek;
+  VysledekTextu zaznam;  // of druh Opis, for a journal
+};
+
+// The copy test in the drill: its clock starts with the first keystroke
+// after F9, and the gross keystrokes are the characters typed and the line
+// ends (Backspace is none).
+struct StavOpisu {
+  UrovenOpisu uroven = UrovenOpisu::Zakladni;
+  int32_t msLimit = 0;
+  std::optional<uint32_t> zacatek;
+  int32_t hrube = 0;
+  int32_t radku = 0;  // lines typed
+  bool skoncil = false;
 };
 
 // Everything one call of the drill changed that the window shows. What is
@@ -91,6 +111,7 @@ struct Odezva {
   bool novyText = false;           // a new text was started: typing stays stopped
   Dale dale = Dale::Nic;
   std::optional<VysledekTextu> konecTextu;  // the text was finished: the report shows it
+  std::optional<KonecOpisu> konecOpisu;     // the copy test ended: its result window shows it
 };
 
 // The typing drill: the line being typed, its keys, its lines and texts,
@@ -144,6 +165,21 @@ class Psani {
   // What the report's answer leads to.
   Odezva PoOdpovedi(OdpovedKonce odpoved);
 
+  // The copy test (PsaniOpis.cpp). The text in the store becomes a test of
+  // `uroven`, stopped at its first line. While it runs a line is never
+  // given again, the carriage moves on after a wrong key, Enter always takes
+  // the next line (before the line end it is one error for what is
+  // missing), Backspace takes no error back, Up and Down do nothing and
+  // typing cannot be stopped. Its time counts down in the time-to-end
+  // field; when it is up, or the text runs out, the test ends at once and
+  // later keys count for nothing.
+  Odezva NastavOpis(UrovenOpisu uroven);
+  bool JeOpis() const { return opis_.has_value(); }
+  const std::optional<StavOpisu>& Opis() const { return opis_; }
+  // The text in progress as it stands, stopped, for a window that shows
+  // it anew (after a copy test had the window).
+  Odezva UkazAktualni();
+
   // The fields as they stand, for a window that shows them anew.
   PoleChyb Chyby() const;
   PoleRychlosti Rychlost() const;
@@ -168,6 +204,13 @@ class Psani {
   int32_t LekcePuvodu() const;
   static PoleRychlosti SmazanaRychlost();
   QString Titulek() const;
+  // The copy test's side of the keys (PsaniOpis.cpp).
+  bool UhozOpisu(Odezva& o);
+  bool CasOpisuVyprsel(Odezva& o);
+  void UkonciOpis(int32_t ms, Odezva& o);
+  Odezva KlavesaOpisu(KlavesaRadku klavesa);
+  PoleRadku RadkyOpisu() const;
+  QString ZbyvaOpisu() const;
 
   LEKCE& lekce_;
   TTypingStats& stats_;
@@ -178,6 +221,7 @@ class Psani {
   RadekPsani radek_;
   QString stav_;  // the typing-state field as last shown; its mark blinks while stopped
   VysledekTextu::Druh druh_ = VysledekTextu::Druh::Lekce;
+  std::optional<StavOpisu> opis_;
 };
 
 // Whether an own text file is the practice of weak keys the program wrote:

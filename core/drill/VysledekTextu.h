@@ -8,11 +8,11 @@
 // One finished text as the drill saw it: what was typed, what was counted
 // and how it was graded. The report shows it; a journal keeps it.
 struct VysledekTextu {
-  enum class Druh { Lekce, Soubor, Procviceni };
+  enum class Druh { Lekce, Soubor, Procviceni, Opis };
   Druh druh = Druh::Lekce;
   int32_t cisloLekce = 0;  // 1..44 for a built-in lesson, else 0
   bool qwertz = true;      // the keyboard variant of the lessons
-  QString soubor;          // the own text file or the practice, else empty
+  QString soubor;          // the own text file, the practice or the copy test's text, else empty
 
   int32_t uhozy = 0;    // every counted keystroke
   int32_t spravne = 0;  // correct keystrokes

@@ -7,11 +7,13 @@
 #include <QStatusTipEvent>
 
 #include "core/drill/ChybneZnaky.h"
+#include "core/exam/ZkusebniOpis.h"
 #include "core/lessons/Lekce.h"
 #include "core/settings/Options.h"
 #include "ui/app/StatusPanel.h"
 #include "ui/display/StatusEdit.h"
 #include "ui/display/TypingBox.h"
+#include "ui/keyboard/KeyboardGuide.h"
 
 // The window works on the program's one lesson store, statistics, options
 // and error tallies.
@@ -20,6 +22,7 @@ TFormHOknoPM::TFormHOknoPM() : drill_(AktLekce, TypingStats, OptionsRec, ChybyTe
   CreateControls();
   CreateActions();
   CreateMenus();
+  CreateOpisAction();
   timerSec_ = new QTimer(this);
   timerSec_->setObjectName(QStringLiteral("TimerSec"));
   timerSec_->setInterval(1000);
@@ -31,7 +34,12 @@ TFormHOknoPM::TFormHOknoPM() : drill_(AktLekce, TypingStats, OptionsRec, ChybyTe
   FormCreate();
 }
 
-TFormHOknoPM::~TFormHOknoPM() { FormDestroy(); }
+TFormHOknoPM::~TFormHOknoPM() {
+  FormDestroy();
+  // The box and the keyboard window outlive the copy test they may show.
+  box_->SetLine(drill_.Radek());
+  keyboard_->SetLine(drill_.Radek());
+}
 
 void TFormHOknoPM::CreateControls() {
   client_ = new QWidget(this);

@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/drill/Psani.h"
+#include "core/exam/Opis.h"
 
 class HelpWindow;
 class IniFile;
@@ -21,6 +23,7 @@ class StatusPanel;
 class TFontDialog;
 class TOpenDialogFile;
 class TypingBox;
+class ZkusebniOpis;
 
 // The main window: the typing box over the status panel and the status bar.
 // It turns the learner's keys and commands into calls of the drill engine
@@ -33,6 +36,16 @@ class TFormHOknoPM : public QMainWindow {
   ~TFormHOknoPM() override;
 
   const Psani& Engine() const { return drill_; }
+  // The engine the keys go to: a copy test's while one is loaded.
+  const Psani& ActiveEngine() const;
+  // The copy test loaded, if any, and the last one that ended.
+  const ZkusebniOpis* Opis() const { return opis_.get(); }
+  const std::optional<KonecOpisu>& PosledniOpis() const { return posledniOpis_; }
+
+  // Loads a copy test of `uroven` on the program's text `cisloTextu`
+  // (0 at random), stopped; false, with the reason shown, when it cannot
+  // be loaded. Before the window has started up it waits for that.
+  bool ZacniOpis(UrovenOpisu uroven, int cisloTextu);
 
   // Presents the text the lesson store holds, stopped, from its next line.
   void ZacniLekci();
@@ -121,6 +134,19 @@ class TFormHOknoPM : public QMainWindow {
   void Napoveda11Click();
   void FontDialog1Show(TFontDialog& dialog);
 
+  // The copy test (HOknoPMOpis.cpp).
+  Psani& Active();
+  void CreateOpisAction();
+  void ActionOpisExecute();
+  bool ZacniOpis(const std::function<Odezva(ZkusebniOpis&)>& nacti);
+  void UkazKonecOpisu(const KonecOpisu& k);
+  void ZeptejSeNaOpusteniOpisu();
+  // Ends the copy test, its result uncounted, and shows the lessons again.
+  void UkonciOpis();
+  // Before a command that loads a text: a copy test running is abandoned
+  // if the learner agrees; false when the learner keeps it.
+  bool OpustitOpisProPrikaz();
+
   // Layout and caption (HOknoPMLayout.cpp).
   void FormResize();
   void FormPaint();
@@ -155,6 +181,10 @@ class TFormHOknoPM : public QMainWindow {
   void FormDestroy();
 
   Psani drill_;
+  std::unique_ptr<ZkusebniOpis> opis_;
+  std::optional<KonecOpisu> posledniOpis_;
+  std::optional<std::pair<UrovenOpisu, int>> opisPoStartu_;  // asked for before start-up ended
+  bool vOtazceOpisu_ = false;
   QString iniSoubor_;  // the settings file saved to
   QString iniCteni_;   // the one read at start, until the first save
   bool ukladatNastaveni_ = true;
@@ -208,6 +238,7 @@ class TFormHOknoPM : public QMainWindow {
   QAction* actionOptions_ = nullptr;
   QAction* actionKeyboard_ = nullptr;
   QAction* actionPractice_ = nullptr;
+  QAction* actionOpis_ = nullptr;
   QAction* actionHelp_ = nullptr;
   QAction* actionAbout_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/settings/Options.h"
 #include "ui/app/Application.h"
@@ -46,7 +47,7 @@ bool TFormHOknoPM::JudgeKeyEvent(QEvent* event) {
       if (!im->preeditString().isEmpty()) keyboard_->DeadKey();
       return false;
     }
-    for (char32_t ch : commit.toUcs4()) UkazKlavesu(drill_.Znak(ch));
+    for (char32_t ch : commit.toUcs4()) UkazKlavesu(Active().Znak(ch));
     return true;
   }
   auto* ke = static_cast<QKeyEvent*>(event);
@@ -59,10 +60,10 @@ bool TFormHOknoPM::JudgeKeyEvent(QEvent* event) {
   }
   // Control and Alt combinations are commands or menu keys, not text.
   if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  if (ke->key() == Qt::Key_Backspace) return UkazKlavesu(drill_.Backspace());
+  if (ke->key() == Qt::Key_Backspace) return UkazKlavesu(Active().Backspace());
   bool used = false;
   // Tab, Escape, Delete and the like are no text: they go to the control.
-  for (char32_t ch : ke->text().toUcs4()) used = UkazKlavesu(drill_.Znak(ch)) || used;
+  for (char32_t ch : ke->text().toUcs4()) used = UkazKlavesu(Active().Znak(ch)) || used;
   return used;
 }
 
@@ -77,7 +78,7 @@ bool TFormHOknoPM::UkazKlavesu(const Odezva& o) {
 
 bool TFormHOknoPM::UkazKlavesuRadku(KlavesaRadku klavesa) {
   FocusEdit();
-  const Odezva o = drill_.Klavesa(klavesa);
+  const Odezva o = Active().Klavesa(klavesa);
   Ukaz(o);
   return o.pouzito;
 }
@@ -91,7 +92,7 @@ void TFormHOknoPM::Ukaz(const Odezva& o) {
   // With nothing to type the lesson choice takes the keyboard.
   if (o.prikazy && o.dale != Dale::VybratLekci) FocusEdit();
   if (o.stav) typingState_->setText(*o.stav);
-  if (o.prikazy && drill_.Stop()) panel_->Publish();
+  if (o.prikazy && Active().Stop()) panel_->Publish();
   if (o.uvod) UkazUvod(*o.uvod);
   box_->Ukaz(o.bunky);
   if (o.chybovyZvuk) ChybovyZvuk(OptionsRec.Sound);
@@ -103,11 +104,14 @@ void TFormHOknoPM::Ukaz(const Odezva& o) {
   // A new line or text is where typing can be resumed after a crash.
   if (o.radek || o.novyText) PlanujUlozeni();
   if (o.konecTextu) UkazKonecTextu(*o.konecTextu);
+  if (o.konecOpisu) UkazKonecOpisu(*o.konecOpisu);
   switch (o.dale) {
     case Dale::Nic: break;
     case Dale::VybratLekci: actionLekce_->trigger(); break;
     case Dale::VybratSoubor: actionOpenFile_->trigger(); break;
     case Dale::ZavritProgram: actionClose_->trigger(); break;
+    // Asked once the window has given the keyboard away, not within it.
+    case Dale::OpustitOpis: QTimer::singleShot(0, this, &TFormHOknoPM::ZeptejSeNaOpusteniOpisu); break;
   }
 }
 
@@ -151,23 +155,25 @@ void TFormHOknoPM::UkazKonecTextu(const VysledekTextu& v) {
 
 void TFormHOknoPM::TimerSecTimer() {
   panel_->Publish();
-  Ukaz(drill_.Tik());
+  Ukaz(Active().Tik());
 }
 
 // ---------------------------------------------------------------------------
 // Stop and continue
 
-void TFormHOknoPM::ActionPauseExecute() { Ukaz(drill_.Zastav()); }
-void TFormHOknoPM::ActionContinueExecute() { Ukaz(drill_.Pokracuj()); }
-void TFormHOknoPM::ActionMenuPauseContinueExecute() { Ukaz(drill_.ZastavNeboPokracuj()); }
+void TFormHOknoPM::ActionPauseExecute() { Ukaz(Active().Zastav()); }
+void TFormHOknoPM::ActionContinueExecute() { Ukaz(Active().Pokracuj()); }
+void TFormHOknoPM::ActionMenuPauseContinueExecute() { Ukaz(Active().ZastavNeboPokracuj()); }
 
 void TFormHOknoPM::PriDeaktivaci() {
-  Ukaz(drill_.OknoOpusteno());
+  if (!vOtazceOpisu_) Ukaz(Active().OknoOpusteno());
   // The learner went elsewhere, perhaps to end the session.
   PlanujUlozeni();
 }
 
-TFormHOknoPM::ModalPause::ModalPause(TFormHOknoPM& w) : w_(w), resume_(!w.drill_.Stop()) { w_.actionPause_->trigger(); }
+TFormHOknoPM::ModalPause::ModalPause(TFormHOknoPM& w) : w_(w), resume_(!w.Active().Stop()) {
+  w_.actionPause_->trigger();
+}
 
 TFormHOknoPM::ModalPause::~ModalPause() {
   if (!closed_) Closed();
@@ -194,9 +200,12 @@ void TFormHOknoPM::HandKeyboardBack() {
 
 void TFormHOknoPM::ZacniLekci() { Ukaz(drill_.ZacniText()); }
 
-void TFormHOknoPM::ActionResetLekciExecute() { Ukaz(drill_.ZnovuOdZacatku()); }
+void TFormHOknoPM::ActionResetLekciExecute() {
+  if (OpustitOpisProPrikaz()) Ukaz(drill_.ZnovuOdZacatku());
+}
 
 void TFormHOknoPM::ActionLekceExecute() {
+  if (!OpustitOpisProPrikaz()) return;
   ModalPause pause(*this);
   TFormLekce dialog(this);
   dialog.RadioGroupCisloLekce->SetItemIndex(PredvolbaLekce(drill_.Lekce().Cislo));
@@ -211,6 +220,7 @@ void TFormHOknoPM::ActionLekceExecute() {
 }
 
 void TFormHOknoPM::ActionOpenFileExecute() {
+  if (!OpustitOpisProPrikaz()) return;
   ModalPause pause(*this);
   if (!openDialog_) {
     openDialog_ = new TOpenDialogFile(this);
@@ -227,6 +237,7 @@ void TFormHOknoPM::ActionOpenFileExecute() {
 }
 
 void TFormHOknoPM::ActionProcvicitExecute() {
+  if (!OpustitOpisProPrikaz()) return;
   ModalPause pause(*this);
   // Beside the settings file: a folder the program may write to.
   const Odezva o = drill_.Procvicit(QFileInfo(iniSoubor_).absolutePath());

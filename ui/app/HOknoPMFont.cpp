@@ -28,7 +28,7 @@ void TFormHOknoPM::ActionFontExecute() {
     connect(&dialog, &TFontDialog::Shown, this, [this, &dialog] { FontDialog1Show(dialog); });
     if (dialog.exec() == QDialog::Accepted) PouzijFont(dialog.Font());
   }
-  box_->SetLine(drill_.Radek());
+  box_->SetLine(Active().Radek());
   if (!JeMaximalizovano() && pos().y() != top) {
     move(pos().x(), top);
     UpravRozvrzeni();  // the font may have made the window taller

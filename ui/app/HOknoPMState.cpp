@@ -127,6 +127,11 @@ void TFormHOknoPM::LoadingStep() {
   // Told once the window stands, not from inside its first layout pass.
   if (!upozorneni_.isEmpty())
     QTimer::singleShot(0, this, [this] { ZobrazChybu(upozorneni_.join(QStringLiteral("\r\n\r\n"))); });
+  if (opisPoStartu_) {
+    // Loaded once this paint is over: its problems open windows of their own.
+    QTimer::singleShot(0, this, [this, opis = *opisPoStartu_] { ZacniOpis(opis.first, opis.second); });
+    opisPoStartu_.reset();
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -5,12 +5,14 @@
 #include <QLockFile>
 #include <QTranslator>
 
+#include "core/exam/ZkusebniOpis.h"
 #include "core/platform/ProgramDir.h"
 #include "core/settings/SettingsLocation.h"
 #include "ui/app/Application.h"
 #include "ui/app/EndSignals.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/SplashForm.h"
+#include "ui/exam/ExamStart.h"
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
   QTranslator qtCzech;
   if (qtCzech.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     TApplication::installTranslator(&qtCzech);
+  // A wrong copy test on the command line ends the program before it
+  // reads or writes anything.
+  if (const std::optional<int> kod = OdmitniChybnyOpis(TApplication::arguments())) return *kod;
+  const SpusteniOpisu opis = CtiSpusteniOpisu(TApplication::arguments());
   // The lock lies beside the settings file, whose folder may not exist
   // yet. Nothing is made in a folder others control: nothing is saved there.
   const QString settings = SettingsPath();
@@ -39,6 +45,7 @@ int main(int argc, char** argv) {
     TFormHOknoPM window;
     EndSignals endSignals;
     QObject::connect(&endSignals, &EndSignals::received, &window, &TFormHOknoPM::KonecNaSignal);
+    if (opis.uroven) window.ZacniOpis(*opis.uroven, opis.cisloTextu);
     window.show();
     return TApplication::exec();
   } catch (const std::exception& e) {

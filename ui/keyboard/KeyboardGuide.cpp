@@ -10,7 +10,7 @@
 #include "ui/keyboard/KeyboardWindow.h"
 
 KeyboardGuide::KeyboardGuide(QWidget* owner, const RadekPsani& line, QAction* toggle)
-    : QObject(owner), owner_(owner), line_(line), toggle_(toggle) {
+    : QObject(owner), owner_(owner), line_(&line), toggle_(toggle) {
   toggle_->setCheckable(true);
   connect(toggle_, &QAction::toggled, this, &KeyboardGuide::SetOpen);
 }
@@ -57,8 +57,8 @@ void KeyboardGuide::PlaceBelowOwner() {
 void KeyboardGuide::Show() {
   // The byte at the carriage: a character, the line feed (Enter) at the
   // line end, NUL after it (nothing to show).
-  const int vozik = std::clamp(line_.Vozik, 0, RadekPsani::Kapacita - 1);
-  window_->ShowNext(line_.Expected(vozik), deadKey_ ? 1 : 0);
+  const int vozik = std::clamp(line_->Vozik, 0, RadekPsani::Kapacita - 1);
+  window_->ShowNext(line_->Expected(vozik), deadKey_ ? 1 : 0);
 }
 
 void KeyboardGuide::SetVariant(bool qwertz) {

@@ -20,6 +20,12 @@ class KeyboardGuide : public QObject {
   // window. `toggle` is the checkable command that opens and closes it.
   KeyboardGuide(QWidget* owner, const RadekPsani& line, QAction* toggle);
 
+  // The line whose next key is shown: the drill's, or a copy test's.
+  void SetLine(const RadekPsani& line) {
+    line_ = &line;
+    Follow();
+  }
+
   // After every judged key, Backspace and line change: cheap while the
   // window is closed, and only the keys that change look are repainted.
   void Follow() {
@@ -50,7 +56,7 @@ class KeyboardGuide : public QObject {
   KeyboardWindow* Make();
 
   QWidget* owner_;
-  const RadekPsani& line_;
+  const RadekPsani* line_;
   QAction* toggle_;
   KeyboardWindow* window_ = nullptr;  // a child of the owner, made when first opened
   bool visible_ = false;
