@@ -149,7 +149,8 @@ Odezva Psani::OknoOpusteno() {
 }
 
 // Whether a pause without a key stops typing at all.
-bool Psani::NecinnostZastavuje() const { return volby_.IdleStop; }
+// A copy test measures its whole time: the learner may not pause it.
+bool Psani::NecinnostZastavuje() const { return volby_.IdleStop && !opis_; }
 
 bool Psani::Necinny() const {
   if (Stop() || !NecinnostZastavuje()) return false;

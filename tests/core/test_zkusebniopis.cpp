@@ -216,6 +216,14 @@ TEST_F(ZkusebniOpisTest, ARunningTestCannotBePaused) {
   EXPECT_FALSE(psani().Stop());
   EXPECT_FALSE(Pis("b").konecOpisu);
   EXPECT_EQ(stav().hrube, 2);
+
+  // Nor does a long wait without a key stop it, though the learner's idle
+  // pause is on.
+  ASSERT_TRUE(opis.Volby().IdleStop);
+  clock.Advance(60000);
+  psani().Tik();
+  EXPECT_FALSE(psani().Stop());
+  EXPECT_EQ(stav().hrube, 2);
 }
 
 // The test works on its own store and counters: the learner's lesson,
