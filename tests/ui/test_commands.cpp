@@ -78,7 +78,12 @@ QChar Accelerator(const QString& caption) {
 TEST_F(CommandsTest, TheCommandTableKeepsItsRules) {
   const QList<QAction*> commands = Commands(*w_);
   ASSERT_GE(commands.size(), 13);
+  // Stop and continue take turns in the menu: both states are looked at.
   QList<QAction*> inMenus;
+  for (bool running : {true, false}) {
+    Typing(running);
+    for (QAction* m : w_->menuBar()->actions()) inMenus << m->menu()->actions();
+  }
   std::set<QChar> menuLetters;
   for (QAction* m : w_->menuBar()->actions()) {
     ASSERT_NE(m->menu(), nullptr);
@@ -87,7 +92,6 @@ TEST_F(CommandsTest, TheCommandTableKeepsItsRules) {
     std::set<QChar> letters;
     for (QAction* a : m->menu()->actions()) {
       if (a->isSeparator()) continue;
-      inMenus << a;
       const QChar letter = Accelerator(a->text());
       if (!letter.isNull()) {
         EXPECT_TRUE(letters.insert(letter).second) << a->text().toStdString();

@@ -123,7 +123,7 @@ TEST_F(WindowSizeTest, DialogsRefuseWhatWouldNotFitTheScreen) {
   bool seen = false;
   OnNextModal([&](QWidget* m) {
     auto* d = static_cast<TFormOptions*>(m);
-    QLabel* note = Find<QLabel>(d, QStringLiteral("LabelNevejdeSe"));
+    QLabel* note = d->LabelNevejdeSe;
     EXPECT_FALSE(note->isVisible());
     d->UpDownCharSpace->setValue(15);
     EXPECT_TRUE(note->isVisible());
