@@ -242,6 +242,10 @@ TEST_F(CommandsTest, ModalCommandsStopTypingAroundTheirWindow) {
 // Saved options shape the window at once: a new spacing re-lays the typing
 // box, the speed group follows its option and the gauge its scale.
 TEST_F(CommandsTest, SavedOptionsReshapeTheWindowAtOnce) {
+  // A small font: the wider spacing still fits the screen.
+  QFont small(QStringLiteral("Liberation Mono"));
+  small.setPixelSize(8);
+  w_->PouzijFont(small);
   const int cell = Find<TypingBox>("PaintBoxType")->SirkaBunky;
   const int boxWidth = Find<TypingBox>("PaintBoxType")->width();
   const int spacing = OptionsRec.CharSpace;
