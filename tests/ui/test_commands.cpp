@@ -78,7 +78,12 @@ QChar Accelerator(const QString& caption) {
 TEST_F(CommandsTest, TheCommandTableKeepsItsRules) {
   const QList<QAction*> commands = Commands(*w_);
   ASSERT_GE(commands.size(), 13);
+  // Stop and continue take turns in the menu: both states are looked at.
   QList<QAction*> inMenus;
+  for (bool running : {true, false}) {
+    Typing(running);
+    for (QAction* m : w_->menuBar()->actions()) inMenus << m->menu()->actions();
+  }
   std::set<QChar> menuLetters;
   for (QAction* m : w_->menuBar()->actions()) {
     ASSERT_NE(m->menu(), nullptr);
@@ -87,7 +92,6 @@ TEST_F(CommandsTest, TheCommandTableKeepsItsRules) {
     std::set<QChar> letters;
     for (QAction* a : m->menu()->actions()) {
       if (a->isSeparator()) continue;
-      inMenus << a;
       const QChar letter = Accelerator(a->text());
       if (!letter.isNull()) {
         EXPECT_TRUE(letters.insert(letter).second) << a->text().toStdString();
@@ -238,6 +242,10 @@ TEST_F(CommandsTest, ModalCommandsStopTypingAroundTheirWindow) {
 // Saved options shape the window at once: a new spacing re-lays the typing
 // box, the speed group follows its option and the gauge its scale.
 TEST_F(CommandsTest, SavedOptionsReshapeTheWindowAtOnce) {
+  // A small font: the wider spacing still fits the screen.
+  QFont small(QStringLiteral("Liberation Mono"));
+  small.setPixelSize(8);
+  w_->PouzijFont(small);
   const int cell = Find<TypingBox>("PaintBoxType")->SirkaBunky;
   const int boxWidth = Find<TypingBox>("PaintBoxType")->width();
   const int spacing = OptionsRec.CharSpace;

@@ -67,6 +67,9 @@ void TFormHOknoPM::CreateControls() {
   typingState_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   hintPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   typingState_->setFixedWidth(panel_->Scaled(150));
+  // A long hint is cut, and never widens the window: the window's size is
+  // its typing box's.
+  hintPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(typingState_);
   statusBar()->addWidget(hintPanel_, 1);
   statusBar()->setSizeGripEnabled(false);

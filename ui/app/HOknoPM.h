@@ -159,7 +159,7 @@ class TFormHOknoPM : public QMainWindow {
   // size.
   QSize NormalniVelikost(QSize box) const;
   // Whether a normal window with this typing font and spacing fits in the
-  // screen's free area.
+  // screen's free area, or at least grows no larger than it is.
   bool VejdeSe(const QFont& font, int charSpace);
   void ZapamatujNormalniMeze();
   void ZobrazHint(const QString& hint);

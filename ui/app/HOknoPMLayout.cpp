@@ -117,7 +117,9 @@ void TFormHOknoPM::UpravRozvrzeni() {
     CW = std::max(CW, width());
   }
   box_->setGeometry(left, top, BW, BH);
-  panel_->Stretch(CW);
+  // The panel spans what is seen of the window: a window cut to the screen
+  // keeps its controls in view.
+  panel_->Stretch(std::min(CW, width()));
   panel_->move(0, top + BH);
 
   // Keep the window on the screen.
@@ -139,10 +141,13 @@ QSize TFormHOknoPM::NormalniVelikost(QSize box) const {
 }
 
 bool TFormHOknoPM::VejdeSe(const QFont& font, int charSpace) {
+  const QSize now = NormalniVelikost(box_->BoxSize());
   box_->Measure(font, charSpace);
-  const QSize box = box_->BoxSize();
+  const QSize need = NormalniVelikost(box_->BoxSize());
   box_->Measure(fontPsani_, OptionsRec.CharSpace);
-  const QSize need = NormalniVelikost(box), room = NejvetsiKlient();
+  // What makes the window no larger than it is now is always taken: a
+  // window that is already too large can still be made smaller.
+  const QSize room = NejvetsiKlient().expandedTo(now);
   return need.width() <= room.width() && need.height() <= room.height();
 }
 

@@ -137,9 +137,9 @@ void TFontDialog::UkazVzorek() {
   const QFont font = Font();
   LabelUkazka->setFont(font);
   const bool vejdeSe = !VejdeSe || VejdeSe(font);
+  // Said before it is applied; taken anyway, the window is cut to the
+  // screen.
   LabelNevejdeSe->setVisible(!vejdeSe);
-  ButtonOK->setEnabled(vejdeSe);
-  ButtonPouzit->setEnabled(vejdeSe);
 }
 
 void TFontDialog::showEvent(QShowEvent* event) {

@@ -35,8 +35,7 @@ class TFontDialog : public QDialog {
   QLabel* LabelNevejdeSe = nullptr;
 
   // Whether the main window still fits on the screen with this font; when
-  // it would not, the dialog says so and neither OK nor Apply take it.
-  // Unset, any font is taken.
+  // it would not, the dialog says so. Unset, nothing is said.
   std::function<bool(const QFont&)> VejdeSe;
 
  signals:

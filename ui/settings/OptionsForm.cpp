@@ -245,9 +245,9 @@ void TFormOptions::FormShow() {
 void TFormOptions::OverMezeru() {
   const bool vejdeSe = !VejdeSeMezera || VejdeSeMezera(UpDownCharSpace->value());
   // Told in the dialog, before anything is applied; the dialog keeps its
-  // size, the note taking the room it was given.
+  // size, the note taking the room it was given. Saved anyway, the window
+  // is cut to the screen.
   LabelNevejdeSe->setVisible(!vejdeSe);
-  BitBtnOptionOK->setEnabled(vejdeSe);
 }
 
 void TFormOptions::BitBtnOptionOKClick() { StoreValues(Values(), OptionsRec); }

@@ -52,8 +52,7 @@ class TFormOptions : public QDialog {
   // What "&Test" plays; the error signal unless a test puts its own here.
   std::function<void(int sound)> Zvuk;
   // Whether the main window still fits on the screen with this spacing;
-  // when it would not, the dialog says so and cannot be saved. Unset, any
-  // spacing is taken.
+  // when it would not, the dialog says so. Unset, nothing is said.
   std::function<bool(int charSpace)> VejdeSeMezera;
   QLabel* LabelNevejdeSe = nullptr;
 
