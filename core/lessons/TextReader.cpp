@@ -1,5 +1,7 @@
 #include "core/lessons/TextReader.h"
 
+#include "core/platform/ChybaSystemu.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 namespace textreader {
 
@@ -90,7 +91,7 @@ QString Duvod(const CteniSouboru& cteni) {
     case Otevreni::PrilisVelky:
       return QStringLiteral("Je větší než %1 MB, což je nejvíc, co program načte.").arg(MaxVelikostSouboru >> 20);
     case Otevreni::ChybaCteni:
-      return QStringLiteral("Při čtení došlo k chybě: %1.").arg(QString::fromLocal8Bit(std::strerror(cteni.chyba)));
+      return QStringLiteral("Při čtení došlo k chybě: %1.").arg(PopisChyby(cteni.chyba));
   }
   return {};
 }
