@@ -224,16 +224,20 @@ Prevod ZUtf8(std::string obsah) {
   Prevod p;
   const std::string_view b = obsah;
   Composer composer(p, obsah);
+  // The output may reach the end of what each step has read: a stray byte
+  // read gives room for its "?" even when nothing before it got shorter.
   for (std::size_t i = b.starts_with(kBomUtf8) ? kBomUtf8.size() : 0; i < b.size();) {
-    composer.SetLimit(i);
     if (static_cast<unsigned char>(b[i]) < 0x80) {
       const std::size_t j = KonecAscii(b, i);
+      composer.SetLimit(j);
       composer.AddAscii(b.substr(i, j - i));
       i = j;
       continue;
     }
     char32_t znak;
-    if (const std::size_t delka = Sekvence(b, i, znak)) {
+    const std::size_t delka = Sekvence(b, i, znak);
+    composer.SetLimit(i + std::max<std::size_t>(delka, 1));
+    if (delka) {
       composer.Add(znak);
       i += delka;
     } else {
