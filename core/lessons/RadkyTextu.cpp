@@ -1,14 +1,13 @@
 #include "core/lessons/RadkyTextu.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 // The position just past the LF of the line that starts at `od`.
 std::size_t ZaRadkem(const std::string& text, std::size_t od) {
-  const void* lf = std::memchr(text.data() + od, '\n', text.size() - od);
-  return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) + 1 : text.size();
+  const std::size_t lf = text.find('\n', od);
+  return lf == std::string::npos ? text.size() : lf + 1;
 }
 
 }  // namespace
