@@ -84,14 +84,27 @@ double SpickaPameti(const QString& cesta) {
 }
 
 // Loading a 10 MB own file into the lesson store, from the file to the
-// lines. "peak_per_size" is the peak memory of one load over the file size.
+// lines, as the program does it once: on fresh memory. Big blocks always
+// come straight from the system and go back to it when freed, and before
+// each load the free heap is given back, so no load reuses the pages the
+// one before it had already touched. "peak_per_size" is the peak memory of
+// one load over the file size.
 void NactiVlastni(benchmark::State& state, const QByteArray& bajty) {
   QTemporaryDir dir;
   const QString cesta = dir.filePath(QStringLiteral("vlastni.txt"));
   Zapis(cesta, bajty);
+  // A fixed threshold: glibc would otherwise raise it after the first big
+  // free and keep the buffers of later loads in its warm heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   for (auto _ : state) {
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
     LEKCE lekce;
     benchmark::DoNotOptimize(lekce.NactiSoubor(cesta));
+    state.PauseTiming();
+    lekce.Vymaz();
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bajty.size());
   state.counters["peak_per_size"] = SpickaPameti(cesta) / static_cast<double>(bajty.size());
@@ -105,5 +118,16 @@ void BM_OwnFileWindows1250(benchmark::State& state) {
   NactiVlastni(state, QByteArray(b.data(), static_cast<qsizetype>(b.size())));
 }
 BENCHMARK(BM_OwnFileWindows1250)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The worst case for the number of lines: a file just under the size limit
+// of one-letter lines, about 33 million of them.
+void BM_OwnFileShortLines(benchmark::State& state) {
+  QByteArray bajty("Kratke radky\n");
+  const qsizetype velikost = (qsizetype{64} << 20) - 1024;
+  bajty.reserve(velikost);
+  while (bajty.size() + 2 <= velikost) bajty += "a\n";
+  NactiVlastni(state, bajty);
+}
+BENCHMARK(BM_OwnFileShortLines)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -22,12 +22,6 @@ const char* SouborLekci(int cislo, bool qwertz) {
   return "ZEKOCC.DAT";
 }
 
-int32_t SoucetUhozu(const std::vector<std::string>& radky) {
-  int32_t soucet = 0;
-  for (const std::string& r : radky) soucet += static_cast<int32_t>(r.size()) + 1;
-  return soucet;
-}
-
 void ZkratNaMax(std::string& radek) {
   if (radek.size() > static_cast<std::size_t>(MaxZnakuRadku)) radek.resize(MaxZnakuRadku);
 }
@@ -49,7 +43,7 @@ LEKCE::LEKCE()
 }
 
 void LEKCE::Vymaz() {
-  Radky.clear();
+  Radky = RadkyTextu();  // a huge text gives its memory back
   CisloAkt = 0;
   CisloRadku = 0;
   UhozuVLekci = 0;
@@ -88,7 +82,7 @@ Nacteni LEKCE::NactiLekci(int cislo, bool qwertz) {
   ctec.CtiRadek(radek);
   textreader::UpravRadek(radek);
   std::string nadpis = radek;  // the heading is kept whole
-  std::vector<std::string> radky;
+  RadkyTextu radky;
   for (;;) {
     ctec.CtiRadek(radek);
     if (radek.starts_with("$LEKCE:")) break;
@@ -130,6 +124,8 @@ Nacteni LEKCE::NactiSoubor(const QString& jmeno) {
   QString zprava;
   if (text.rozdeleno) zprava = QStringLiteral("Dlouhé řádky byly rozděleny. ");
   if (text.preskoceno) zprava += QStringLiteral("Prázdné řádky byly přeskočené. ");
+  if (text.ridici)
+    zprava += QStringLiteral("Řídicí znaky, které na klávesnici napsat nejde, byly vynechány nebo nahrazeny mezerou. ");
   if (text.typografie)
     zprava += QStringLiteral(
         "Typografické uvozovky, pomlčky, trojtečky a pevné mezery byly nahrazeny znaky "
@@ -141,17 +137,17 @@ Nacteni LEKCE::NactiSoubor(const QString& jmeno) {
   return {true, Hlaseni{Hlaseni::Druh::Info, zprava}};
 }
 
-void LEKCE::Prevezmi(std::string nadpis, std::vector<std::string> radky) {
+void LEKCE::Prevezmi(std::string nadpis, RadkyTextu radky) {
   Vymaz();
   PodrzenyRadek.reset();
   UvodniRadek = std::move(nadpis);
   Radky = std::move(radky);
-  UhozuVLekci = SoucetUhozu(Radky);
+  UhozuVLekci = static_cast<int32_t>(Radky.Uhozu());
 }
 
 bool LEKCE::VyberRadek(std::string& radek) {
   if (CisloRadku < 1 || CisloRadku > static_cast<int32_t>(Radky.size())) return false;
-  radek = Radky[static_cast<std::size_t>(CisloRadku - 1)];
+  radek.assign(Radky.Radek(static_cast<std::size_t>(CisloRadku - 1)));
   UhozuRadku = static_cast<int32_t>(radek.size()) + 1;
   return true;
 }
@@ -181,11 +177,9 @@ bool LEKCE::PredchoziRadek(std::string& radek) {
 
 int32_t LEKCE::SpoctiUhozuPred() {
   const int32_t pocet = static_cast<int32_t>(Radky.size());
-  UhozuPred = 0;
-  for (int32_t k = 1; k < CisloRadku && k <= pocet; ++k)
-    UhozuPred += static_cast<int32_t>(Radky[static_cast<std::size_t>(k - 1)].size()) + 1;
+  UhozuPred = CisloRadku > 1 ? static_cast<int32_t>(Radky.UhozuPred(static_cast<std::size_t>(CisloRadku - 1))) : 0;
   UhozuRadku = (CisloRadku >= 1 && CisloRadku <= pocet)
-                   ? static_cast<int32_t>(Radky[static_cast<std::size_t>(CisloRadku - 1)].size()) + 1
+                   ? static_cast<int32_t>(Radky.Radek(static_cast<std::size_t>(CisloRadku - 1)).size()) + 1
                    : 0;
   return UhozuPred;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/lessons/RadkyTextu.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -42,7 +44,7 @@ class LEKCE {
   LEKCE();
 
   // Lines of the loaded text in file order; each holds 1..69 characters.
-  std::vector<std::string> Radky;
+  RadkyTextu Radky;
   std::string UvodniRadek;
   // The last built-in lesson loaded successfully (1..44), 0 when none.
   int32_t Cislo;
@@ -111,7 +113,7 @@ class LEKCE {
 
  private:
   // Takes a loaded text in place of the current one, at no line yet.
-  void Prevezmi(std::string nadpis, std::vector<std::string> radky);
+  void Prevezmi(std::string nadpis, RadkyTextu radky);
 };
 
 // The one lesson text store of the program.

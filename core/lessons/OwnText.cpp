@@ -5,6 +5,7 @@
 #include "core/lessons/TextReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -32,16 +33,42 @@ void BezCr(std::string& text) {
   text.resize(cil);
 }
 
-// Tab is not a key the learner types.
-void TabulatoryNaMezery(std::string& radek) {
-  if (radek.find('\t') != std::string::npos) std::replace(radek.begin(), radek.end(), '\t', ' ');
-}
+enum Ridici : unsigned char { kZnak, kMezera, kTabulator, kVynechat };
+
+// What becomes of each byte of a line.
+constexpr std::array<Ridici, 256> kRidici = [] {
+  std::array<Ridici, 256> t{};
+  for (int b = 0; b < 32; ++b) t[b] = kVynechat;
+  t['\t'] = kTabulator;
+  t['\v'] = kMezera;
+  t['\f'] = kMezera;
+  t[127] = kVynechat;
+  for (int b : {0x81, 0x83, 0x88, 0x90, 0x98}) t[b] = kVynechat;
+  return t;
+}();
 
 }  // namespace
 
-bool Zalom(std::string_view radek, std::vector<std::string>& radky) {
+bool BezRidicich(std::string_view radek, std::string& vystup) {
+  vystup.clear();
+  bool zmeneno = false;
+  for (char c : radek) {
+    switch (kRidici[static_cast<unsigned char>(c)]) {
+      case kZnak: vystup.push_back(c); break;
+      case kTabulator: vystup.push_back(' '); break;
+      case kMezera:
+        vystup.push_back(' ');
+        zmeneno = true;
+        break;
+      case kVynechat: zmeneno = true; break;
+    }
+  }
+  return zmeneno;
+}
+
+bool Zalom(std::string_view radek, RadkyTextu& radky) {
   if (radek.size() <= kMax) {
-    radky.emplace_back(radek);
+    radky.push_back(radek);
     return false;
   }
   while (radek.size() > kMax) {
@@ -59,10 +86,10 @@ bool Zalom(std::string_view radek, std::vector<std::string>& radky) {
     } else {
       radek.remove_prefix(mezera);
     }
-    radky.emplace_back(kus);
+    radky.push_back(kus);
     BezMezerNaZacatku(radek);
   }
-  if (!radek.empty()) radky.emplace_back(radek);
+  if (!radek.empty()) radky.push_back(radek);
   return true;
 }
 
@@ -83,32 +110,35 @@ VlastniText CtiVlastniText(std::string obsah, std::string_view jmenoSouboru) {
   bajty.resize(std::min(bajty.size(), bajty.find(KonecSouboru)));
   BezCr(bajty);
   std::string_view text = bajty;
-  v.radky.reserve(Pocet(text, '\n') + 1);
-  std::string dlouhy;
+  // Only a word broken inside adds a line end, one per full line of it;
+  // every other byte of the lines comes from the text.
+  v.radky.reserve(text.size() + text.size() / kMax + 1);
+  std::string cisty;
   bool prvni = true;
   while (!text.empty()) {
     const std::size_t lf = text.find('\n');
     std::string_view radek = text.substr(0, lf);
     text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
     while (!radek.empty() && static_cast<unsigned char>(radek.back()) < 32) radek.remove_suffix(1);
+    bool ridici = false;
+    if (std::any_of(radek.begin(), radek.end(),
+                    [](char c) { return kRidici[static_cast<unsigned char>(c)] != kZnak; })) {
+      ridici = BezRidicich(radek, cisty);
+      radek = cisty;
+    }
     if (prvni) {
       prvni = false;
       if (radek.size() <= kMax) {
         v.nadpis = radek;  // the heading is kept whole
-        TabulatoryNaMezery(v.nadpis);
         continue;
       }
       v.nadpis = jmenoSouboru;
     }
+    v.ridici |= ridici;
     if (radek.empty()) {
       v.preskoceno = true;
-    } else if (radek.size() <= kMax) {
-      TabulatoryNaMezery(v.radky.emplace_back(radek));
     } else {
-      dlouhy.assign(radek);
-      TabulatoryNaMezery(dlouhy);
-      Zalom(dlouhy, v.radky);
-      v.rozdeleno = true;
+      v.rozdeleno |= Zalom(radek, v.radky);
     }
   }
   return v;

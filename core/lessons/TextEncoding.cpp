@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -114,6 +113,7 @@ constexpr std::array<char, 256> kTypografie = [] {
   return t;
 }();
 constexpr unsigned char kTrojtecka = 0x85;
+constexpr unsigned char kC1 = 0x81;
 
 // Collects decoded characters into Windows-1250 bytes. A character and the
 // combining marks after it are composed together; only 30 marks are kept
@@ -127,6 +127,10 @@ constexpr unsigned char kTrojtecka = 0x85;
 class Composer {
  public:
   Composer(Prevod& p, std::string& out) : conversion_(p), out_(out), limit_(out.size()) {}
+  // Appends to `out` instead, without a limit: for a text that is decoded
+  // from bytes of another size, which cannot be converted in place.
+  struct Appending {};
+  Composer(Prevod& p, std::string& out, Appending) : conversion_(p), out_(out), limit_(0), appends_(true) {}
 
   void SetLimit(std::size_t limit) { limit_ = limit; }
   // Cuts the output to what was written.
@@ -170,7 +174,12 @@ class Composer {
   static constexpr int kCluster = 31;
 
   void Put(char c) {
-    if (written_ < limit_) out_[written_++] = c;
+    if (appends_) {
+      out_.push_back(c);
+      ++written_;
+    } else if (written_ < limit_) {
+      out_[written_++] = c;
+    }
   }
 
   void Flush() {
@@ -197,6 +206,9 @@ class Composer {
   static std::optional<unsigned char> ToByte(char32_t z) {
     if (z < 0x80) return static_cast<unsigned char>(z);
     if (z == 0x202F) return 0xA0;  // the narrow no-break space has no byte of its own
+    // Every C1 control goes to one of the code page's undefined bytes, which
+    // stand for these controls: the line reader drops it with the others.
+    if (z < 0xA0) return kC1;
     return BajtCp1250(z);
   }
 
@@ -215,6 +227,7 @@ class Composer {
   Prevod& conversion_;
   std::string& out_;
   std::size_t limit_;
+  bool appends_ = false;
   std::size_t written_ = 0;
   std::array<char32_t, kCluster> cluster_{};
   int count_ = 0;
@@ -224,16 +237,20 @@ Prevod ZUtf8(std::string obsah) {
   Prevod p;
   const std::string_view b = obsah;
   Composer composer(p, obsah);
+  // The output may reach the end of what each step has read: a stray byte
+  // read gives room for its "?" even when nothing before it got shorter.
   for (std::size_t i = b.starts_with(kBomUtf8) ? kBomUtf8.size() : 0; i < b.size();) {
-    composer.SetLimit(i);
     if (static_cast<unsigned char>(b[i]) < 0x80) {
       const std::size_t j = KonecAscii(b, i);
+      composer.SetLimit(j);
       composer.AddAscii(b.substr(i, j - i));
       i = j;
       continue;
     }
     char32_t znak;
-    if (const std::size_t delka = Sekvence(b, i, znak)) {
+    const std::size_t delka = Sekvence(b, i, znak);
+    composer.SetLimit(i + std::max<std::size_t>(delka, 1));
+    if (delka) {
       composer.Add(znak);
       i += delka;
     } else {
@@ -255,9 +272,9 @@ Prevod ZUtf16(std::string_view b) {
     return static_cast<char16_t>(le ? (x | y << 8) : (x << 8 | y));
   };
   Prevod p;
-  // Each unit of two bytes takes one byte, the ellipsis three.
-  p.bajty.resize(b.size() / 2 * 3 + 3);
-  Composer composer(p, p.bajty);
+  // Each unit of two bytes takes one byte; only an ellipsis takes more.
+  p.bajty.reserve(b.size() / 2 + 1);
+  Composer composer(p, p.bajty, Composer::Appending{});
   std::size_t i = 0;
   for (; i + 1 < b.size(); i += 2) {
     const char16_t u = jednotka(i);
@@ -343,19 +360,34 @@ Prevod NaCp1250(std::string obsah) {
 
 namespace {
 
-// The number of bytes of the word that are zero.
-int NuloveBajty(std::uint64_t w) {
+// 0x01 in each byte of the word that is zero, 0x00 in the others.
+std::uint64_t NuloveBajty(std::uint64_t w) {
   constexpr std::uint64_t k7F = 0x7F7F7F7F7F7F7F7Fu;
-  return std::popcount(~(((w & k7F) + k7F) | w | k7F));
+  return ~(((w & k7F) + k7F) | w | k7F) >> 7;
+}
+
+// The sum of the bytes of a word: pairs of bytes are added into 16-bit
+// lanes first, so that the final multiply cannot overflow a lane. This
+// needs no popcount, which is a library call on a baseline x86-64.
+std::size_t SoucetBajtu(std::uint64_t w) {
+  constexpr std::uint64_t kSude = 0x00FF00FF00FF00FFu;
+  const std::uint64_t pary = (w & kSude) + ((w >> 8) & kSude);
+  return static_cast<std::size_t>((pary * 0x0001000100010001u) >> 48);
 }
 
 // An upper bound of the control bytes: every byte below 32 and DEL, eight
-// at a time.
+// at a time. A byte is either below 32 or DEL, so a word adds at most 1 to
+// each byte of the running sum, which is emptied every 255 words.
 std::size_t NejvyseRidicich(std::string_view text) {
   std::size_t n = 0, i = 0;
-  for (std::uint64_t w; i + 8 <= text.size(); i += 8) {
-    std::memcpy(&w, text.data() + i, 8);
-    n += NuloveBajty(w & 0xE0E0E0E0E0E0E0E0u) + NuloveBajty(w ^ 0x7F7F7F7F7F7F7F7Fu);
+  while (i + 8 <= text.size()) {
+    std::uint64_t soucet = 0;
+    for (int k = 0; k < 255 && i + 8 <= text.size(); ++k, i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, text.data() + i, 8);
+      soucet += NuloveBajty(w & 0xE0E0E0E0E0E0E0E0u) + NuloveBajty(w ^ 0x7F7F7F7F7F7F7F7Fu);
+    }
+    n += SoucetBajtu(soucet);
   }
   for (; i < text.size(); ++i) n += static_cast<unsigned char>(text[i]) < 32 || text[i] == 127;
   return n;

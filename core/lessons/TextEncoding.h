@@ -31,7 +31,8 @@ struct Prevod {
 // (byte-order marks dropped), composed to normal form C with at most 30
 // combining marks kept after each character, and with „ “ ” « » ‚ ‘ ’
 // – — … and the no-break spaces turned into " ' - ... and a space.
-// Control bytes pass through unchanged.
+// Control bytes pass through unchanged; a C1 control becomes the undefined
+// byte 0x81, which stands for them all.
 Prevod NaCp1250(std::string obsah);
 
 // A text that no one would type: it holds a NUL byte, or more than a tenth

@@ -1,5 +1,7 @@
 #include "core/lessons/TextReader.h"
 
+#include "core/platform/ChybaSystemu.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -7,9 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 namespace textreader {
 
@@ -34,22 +36,21 @@ CteniSouboru Druh(const struct stat& st) {
 }
 
 // Reads to the end, but never past the limit: files such as those of /proc
-// tell no size, and a file may grow while it is read.
+// tell no size, and a file may grow while it is read. The buffer is only
+// reserved from the size: the bytes come through a small piece that stays
+// in the cache, so the big buffer is written once instead of being
+// zero-filled first and written again.
 CteniSouboru CtiVse(int fd, std::size_t velikost, std::string& obsah) {
-  obsah.resize(std::min(std::max<std::size_t>(velikost + 1, 4096), MaxVelikostSouboru + 1));
-  std::size_t precteno = 0;
+  obsah.reserve(std::min(velikost, MaxVelikostSouboru));
+  std::array<char, std::size_t{64} << 10> kus;
   for (;;) {
-    if (precteno == obsah.size()) {
-      if (obsah.size() > MaxVelikostSouboru) return {Otevreni::PrilisVelky, 0};
-      obsah.resize(std::min(obsah.size() * 2, MaxVelikostSouboru + 1));
-    }
-    const ssize_t n = ::read(fd, obsah.data() + precteno, obsah.size() - precteno);
+    const ssize_t n = ::read(fd, kus.data(), kus.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Chyba(errno);
     if (n == 0) break;
-    precteno += static_cast<std::size_t>(n);
+    if (obsah.size() + static_cast<std::size_t>(n) > MaxVelikostSouboru) return {Otevreni::PrilisVelky, 0};
+    obsah.append(kus.data(), static_cast<std::size_t>(n));
   }
-  obsah.resize(precteno);
   return {};
 }
 
@@ -89,8 +90,7 @@ QString Duvod(const CteniSouboru& cteni) {
     case Otevreni::NeniSoubor: return QStringLiteral("Není to obyčejný soubor, ale zařízení nebo roura.");
     case Otevreni::PrilisVelky:
       return QStringLiteral("Je větší než %1 MB, což je nejvíc, co program načte.").arg(MaxVelikostSouboru >> 20);
-    case Otevreni::ChybaCteni:
-      return QStringLiteral("Při čtení došlo k chybě: %1.").arg(QString::fromLocal8Bit(std::strerror(cteni.chyba)));
+    case Otevreni::ChybaCteni: return QStringLiteral("Při čtení došlo k chybě: %1.").arg(PopisChyby(cteni.chyba));
   }
   return {};
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // A store loaded with the given lines, as a loader leaves it: not started.
-LEKCE Nactena(const std::vector<std::string>& radky) {
+LEKCE Nactena(const RadkyTextu& radky) {
   LEKCE l;
   l.Radky = radky;
   l.UhozuVLekci = 0;

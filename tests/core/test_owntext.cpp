@@ -72,58 +72,64 @@ TEST_P(OwnTextPrevod, BringsTheTextToWhatTheKeyboardTypes) {
 
 INSTANTIATE_TEST_SUITE_P(
     OwnText, OwnTextPrevod,
-    ::testing::Values(PrevodPripad{"AsciiStays", "abc\n", "abc\n"},
-                      PrevodPripad{"Windows1250LettersStay", W("žluťoučký\n"), W("žluťoučký\n")},
-                      PrevodPripad{"Windows1250Typography", W("„a“ ‚b‘ ’c” «d» e–f—g… h\u00a0i"),
-                                   "\"a\" 'b' 'c\" \"d\" e-f-g... h i", false, false, true},
-                      PrevodPripad{"Windows1250ControlBytesPass", "a\r\n\x1a\x01", "a\r\n\x1a\x01"},
-                      PrevodPripad{"Utf8BomDropped",
-                                   "\xef\xbb\xbf"
-                                   "abc\n",
-                                   "abc\n"},
-                      PrevodPripad{"Utf8Precomposed", "\xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd", W("žluťoučký")},
-                      PrevodPripad{"Utf8CombiningCaronAndAcute",
-                                   "c\xcc\x8c"
-                                   "erveny\xcc\x81 R\xcc\x8c",
-                                   W("červený Ř")},
-                      PrevodPripad{"Utf8Typography",
-                                   "\xe2\x80\x9e"
-                                   "a\xe2\x80\x9c \xe2\x80\x9a"
-                                   "b\xe2\x80\x98 \xe2\x80\x99"
-                                   "c\xe2\x80\x9d \xc2\xab"
-                                   "d\xc2\xbb e\xe2\x80\x93"
-                                   "f\xe2\x80\x94g\xe2\x80\xa6 h\xc2\xa0i\xe2\x80\xaf"
-                                   "j",
-                                   "\"a\" 'b' 'c\" \"d\" e-f-g... h i j", false, false, true},
-                      PrevodPripad{"Utf8EuroHasAByte", "\xe2\x82\xac \xc5\xbe", W("€ ž")},
-                      PrevodPripad{"Utf8KelvinSignIsK", "\xe2\x84\xaa", "K"},
-                      PrevodPripad{"Utf8NoWindows1250Form", "\xc5\xa1ipka \xe2\x86\x92 ven \xf0\x9f\x98\x80",
-                                   W("šipka ? ven ?"), true},
-                      PrevodPripad{"Utf8LoneCombiningMark", "x\xcc\x8c", "x?", true},
-                      PrevodPripad{"Utf8MarkAtTheStart",
-                                   "\xcc\x8c"
-                                   "a",
-                                   "?a", true},
-                      PrevodPripad{"Utf8ControlBytesPass", "a\r\n\xc3\xa1\x1a", "a\r\n\xe1\x1a"},
-                      // Each stray byte becomes one "?".
-                      PrevodPripad{"MostlyUtf8", "\xc5\x99\xc3\xad\xc5\xa1\xc5\xa1 \xe8\x80", W("říšš ??"), false,
-                                   true},
-                      PrevodPripad{"Utf16Le",
-                                   std::string("\xff\xfe\x0d\x01\x1e\x20"
-                                               "a\0",
-                                               8),
-                                   W("č") + "\"a", false, false, true},
-                      PrevodPripad{"Utf16BeSurrogatePair", std::string("\xfe\xff\xd8\x3d\xde\x00\0a", 8), "?a", true},
-                      PrevodPripad{"Utf16LoneSurrogateAndHalfACharacter",
-                                   std::string("\xff\xfe\x00\xd8"
-                                               "a\0b",
-                                               7),
-                                   "?a?", true},
-                      PrevodPripad{"Utf16CombiningMarks",
-                                   std::string("\xff\xfe"
-                                               "e\0\x01\x03",
-                                               6),
-                                   W("é")}),
+    ::testing::Values(
+        PrevodPripad{"AsciiStays", "abc\n", "abc\n"},
+        PrevodPripad{"Windows1250LettersStay", W("žluťoučký\n"), W("žluťoučký\n")},
+        PrevodPripad{"Windows1250Typography", W("„a“ ‚b‘ ’c” «d» e–f—g… h\u00a0i"), "\"a\" 'b' 'c\" \"d\" e-f-g... h i",
+                     false, false, true},
+        PrevodPripad{"Windows1250ControlBytesPass", "a\r\n\x1a\x01", "a\r\n\x1a\x01"},
+        PrevodPripad{"Utf8BomDropped",
+                     "\xef\xbb\xbf"
+                     "abc\n",
+                     "abc\n"},
+        PrevodPripad{"Utf8Precomposed", "\xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd", W("žluťoučký")},
+        PrevodPripad{"Utf8CombiningCaronAndAcute",
+                     "c\xcc\x8c"
+                     "erveny\xcc\x81 R\xcc\x8c",
+                     W("červený Ř")},
+        PrevodPripad{"Utf8Typography",
+                     "\xe2\x80\x9e"
+                     "a\xe2\x80\x9c \xe2\x80\x9a"
+                     "b\xe2\x80\x98 \xe2\x80\x99"
+                     "c\xe2\x80\x9d \xc2\xab"
+                     "d\xc2\xbb e\xe2\x80\x93"
+                     "f\xe2\x80\x94g\xe2\x80\xa6 h\xc2\xa0i\xe2\x80\xaf"
+                     "j",
+                     "\"a\" 'b' 'c\" \"d\" e-f-g... h i j", false, false, true},
+        PrevodPripad{"Utf8EuroHasAByte", "\xe2\x82\xac \xc5\xbe", W("€ ž")},
+        PrevodPripad{"Utf8KelvinSignIsK", "\xe2\x84\xaa", "K"},
+        PrevodPripad{"Utf8NoWindows1250Form", "\xc5\xa1ipka \xe2\x86\x92 ven \xf0\x9f\x98\x80", W("šipka ? ven ?"),
+                     true},
+        PrevodPripad{"Utf8LoneCombiningMark", "x\xcc\x8c", "x?", true},
+        PrevodPripad{"Utf8MarkAtTheStart",
+                     "\xcc\x8c"
+                     "a",
+                     "?a", true},
+        PrevodPripad{"Utf8ControlBytesPass", "a\r\n\xc3\xa1\x1a", "a\r\n\xe1\x1a"},
+        // Each stray byte becomes one "?".
+        PrevodPripad{"MostlyUtf8", "\xc5\x99\xc3\xad\xc5\xa1\xc5\xa1 \xe8\x80", W("říšš ??"), false, true},
+        // Without a byte-order mark the output catches up with
+        // the input at a stray byte after plain ASCII: its "?"
+        // must still be written.
+        PrevodPripad{"StrayBytesAfterAscii", "Ahoj\xa0sv\xecte \xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd k\xc5\xaf\xc5\x88",
+                     W("Ahoj?sv?te žluťoučký kůň"), false, true},
+        PrevodPripad{"StrayBytesAtTheStart", "\xa0\xa0\xc5\x99\xc5\x99\xc5\x99\xc5\x99", W("??řřřř"), false, true},
+        PrevodPripad{"Utf16Le",
+                     std::string("\xff\xfe\x0d\x01\x1e\x20"
+                                 "a\0",
+                                 8),
+                     W("č") + "\"a", false, false, true},
+        PrevodPripad{"Utf16BeSurrogatePair", std::string("\xfe\xff\xd8\x3d\xde\x00\0a", 8), "?a", true},
+        PrevodPripad{"Utf16LoneSurrogateAndHalfACharacter",
+                     std::string("\xff\xfe\x00\xd8"
+                                 "a\0b",
+                                 7),
+                     "?a?", true},
+        PrevodPripad{"Utf16CombiningMarks",
+                     std::string("\xff\xfe"
+                                 "e\0\x01\x03",
+                                 6),
+                     W("é")}),
     [](const ::testing::TestParamInfo<PrevodPripad>& i) { return std::string(i.param.nazev); });
 
 TEST(OwnTextEncoding, BinaryText) {
@@ -139,6 +145,20 @@ TEST(OwnTextEncoding, BinaryText) {
       {"\x01\x02\x03" + std::string(27, 'a'), false},  // a tenth
       {"\x01\x02\x03\x7f" + std::string(27, 'a'), true},
       {"\x1b[31mcervene\x1b[0m", true},
+      // Long enough for the word-wise count to add up thousands of words:
+      // one control in 9 bytes is binary, one in 11 is not.
+      {Opakuj("\x01"
+              "abcdefgh",
+              3000),
+       true},
+      {Opakuj("\x7f"
+              "abcdefgh",
+              3000),
+       true},
+      {Opakuj("\x1f"
+              "abcdefghij",
+              3000),
+       false},
   };
   for (const auto& [text, binarni] : pripady)
     EXPECT_EQ(textreader::JeBinarni(text), binarni) << testing::PrintToString(text);
@@ -177,7 +197,7 @@ TEST(OwnTextZalom, WrapsAtSpaces) {
       {"TrailingSpacesOfTheLastPieceStay", std::string(70, 'x') + " y  ", {std::string(69, 'x'), "x y  "}},
   };
   for (const Pripad& p : pripady) {
-    std::vector<std::string> radky;
+    RadkyTextu radky;
     textreader::Zalom(p.radek, radky);
     EXPECT_EQ(radky, p.radky) << p.nazev;
   }

@@ -29,7 +29,7 @@ TEST_F(PsaniTest, ABuiltInLessonTypedToItsEndGivesTheRecordTheReportShows) {
   ASSERT_FALSE(nacteno.hlaseni);
   ASSERT_TRUE(nacteno.uvod);
   EXPECT_EQ(nacteno.uvod->titulek, QStringLiteral(" lekce 1 (QWERTZ)"));
-  const std::vector<std::string> radky = lekce.Radky;
+  const std::vector<std::string> radky(lekce.Radky.begin(), lekce.Radky.end());
   ASSERT_GE(radky.size(), 3u);
   ASSERT_TRUE(psani.Stop());
   psani.Pokracuj();

@@ -167,6 +167,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "H",
                      {Krat(69, 'a'), "a", "?"},
                      kRozdeleno + kPreskoceno + kNahrazeno + kRadaNaKonci},
+        // No key types a control character: the learner would be stuck
+        // on it. Form feed and vertical tab stand for a space.
+        SouborPripad{"ControlsInsideLines",
+                     "Na\x1b"
+                     "dpis\nab\x1b[1mcd\fef\x7fgh\x81ij\vkl a dalsi text radku\n",
+                     true,
+                     "Nadpis",
+                     {"ab[1mcd efghij kl a dalsi text radku"},
+                     kRidici + kRadaNaKonci},
+        SouborPripad{"Utf8C1Controls",
+                     "Nadpis\nP\xc5\x99\xc3\xadli\xc5\xa1\xc2\x81 k\xc5\xaf\xc5\x88\xc2\x85 a\xc2\x9b[0mb\n",
+                     true,
+                     "Nadpis",
+                     {W("Příliš kůň a[0mb")},
+                     kRidici + kRadaNaKonci},
+        SouborPripad{"ControlLineCountsAsBlank",
+                     "Nadpis\nprvni radek\n\x1b\x7f\ndruhy radek\n",
+                     true,
+                     "Nadpis",
+                     {"prvni radek", "druhy radek"},
+                     kPreskoceno + kRidici + kRadaNaKonci},
         SouborPripad{"Utf8NoLinesOnlyTheNoLinesNotice", "\xe2\x86\x92 nadpis\n", false, "? nadpis", {}, kZadneRadky}),
     [](const ::testing::TestParamInfo<SouborPripad>& i) { return std::string(i.param.nazev); });
 
@@ -246,6 +267,33 @@ TEST_F(ReaderSoubory, OwnFileReplacesALessonAndKeepsItsNumberAndVariant) {
   EXPECT_FALSE(l.QWERTZ);
   EXPECT_TRUE(l.AktSoubor.isEmpty());
   EXPECT_EQ(l.UzivSoubor, Cesta(QStringLiteral("muj.txt")));
+}
+
+// A file of millions of one-letter lines costs about its own size, not a
+// string object per line. A child process loads it and reports how far its
+// resident memory rose; the drill still finds the last line.
+TEST_F(ReaderSoubory, HugeFileOfShortLinesTakesAtMostThreeTimesItsSize) {
+  constexpr std::size_t kRadku = std::size_t{8} << 20;
+  {
+    std::string obsah = "Nadpis\n";
+    obsah.reserve(obsah.size() + 2 * kRadku);
+    for (std::size_t i = 0; i < kRadku; ++i) obsah += i + 1 == kRadku ? "z\n" : "a\n";
+    Zapis(QStringLiteral("kratke.txt"), obsah);
+  }
+  const QString jmeno = Cesta(QStringLiteral("kratke.txt"));
+  const double velikost = static_cast<double>(QFileInfo(jmeno).size());
+  const std::optional<long> spicka = SpickaPametiPri([&] {
+    LEKCE l;
+    if (!l.NactiSoubor(jmeno).ok || l.Radky.size() != kRadku || l.UhozuVLekci != static_cast<int32_t>(2 * kRadku))
+      return false;
+    l.CisloRadku = static_cast<int32_t>(kRadku) - 1;
+    l.SpoctiUhozuPred();
+    std::string radek;
+    return l.DalsiRadek(radek) && radek == "z" && l.UhozuPred == static_cast<int32_t>(2 * kRadku - 2);
+  });
+  if (!spicka) GTEST_SKIP() << "the system does not let the peak memory be measured";
+  ASSERT_GE(*spicka, 0) << "the load in the child failed";
+  EXPECT_LE(static_cast<double>(*spicka), 3 * velikost) << *spicka / velikost << " times the file";
 }
 
 // ------------------------------------------------------ the shipped data

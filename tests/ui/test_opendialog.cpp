@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -121,4 +122,43 @@ TEST(OpenDialogTest, AllFilesFilterListsFilesWithoutADot) {
   typy->setCurrentIndex(1);  // as the learner picks it
   emit typy->activated(1);
   EXPECT_EQ(model->nameFilters(), QStringList{QStringLiteral("*")});
+}
+
+// A folder with a file name of 255 bytes, the longest a name can be: the
+// dialog stays on the screen and the other columns stay whole; the name
+// column gives way.
+TEST(OpenDialogTest, LongestFileNameKeepsTheDialogOnTheScreen) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dlouha")));
+  const QString dlouha = dir.filePath(QStringLiteral("dlouha"));
+  Touch(dlouha + QLatin1Char('/') + QString(251, QLatin1Char('m')) + QStringLiteral(".txt"));
+  Touch(dir.filePath(QStringLiteral("kratky.txt")));
+  TOpenDialogFile dialog(nullptr);
+  dialog.setDirectory(dir.path());
+  dialog.show();
+  auto* view = dialog.findChild<QTreeView*>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(dialog.screen(), nullptr);
+  // Visiting the folder, as the learner double-clicks it.
+  dialog.setDirectory(dlouha);
+  QDeadlineTimer deadline(5000);
+  while (view->model()->rowCount(view->rootIndex()) < 1 && !deadline.hasExpired())
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  ASSERT_EQ(view->model()->rowCount(view->rootIndex()), 1);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  // The name alone is wider than the screen.
+  const QRect area = dialog.screen()->availableGeometry();
+  ASSERT_GT(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(0), area.width());
+  EXPECT_LE(dialog.frameGeometry().width(), area.width());
+  EXPECT_TRUE(area.contains(dialog.frameGeometry()))
+      << "dialog at " << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " size "
+      << dialog.frameGeometry().width() << " on a screen of " << area.width();
+  for (int c = 1; c < 4; ++c) {
+    const int need =
+        std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c), view->header()->sectionSizeHint(c));
+    EXPECT_GE(view->header()->sectionSize(c), need) << "column " << c;
+  }
+  // The other columns can be seen beside the name.
+  EXPECT_LE(view->header()->sectionSize(0) + view->header()->sectionSize(1), view->viewport()->width());
 }

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeView>
@@ -41,13 +42,16 @@ TOpenDialogFile::TOpenDialogFile(QWidget* parent) : QFileDialog(parent, QStringL
 
 void TOpenDialogFile::FitColumns() {
   // Every column as wide as what it shows, the dialog wide enough for all
-  // of them and for the places on its left.
+  // of them and for the places on its left, but never wider than the
+  // screen: a file name may be 255 bytes long, and then the name column
+  // gives way and long names are shortened in the middle.
   // The dialog's only tree view is its detail view; its splitter holds the
   // places on the left and the file views on the right.
   auto* view = findChild<QTreeView*>();
   auto* splitter = findChild<QSplitter*>();
   auto* sidebar = splitter && splitter->count() == 2 ? qobject_cast<QListView*>(splitter->widget(0)) : nullptr;
   if (!view || !sidebar) return;
+  view->setTextElideMode(Qt::ElideMiddle);
   QHeaderView* header = view->header();
   int columns = 0;
   for (int c = 0; c < header->count(); ++c) {
@@ -57,8 +61,18 @@ void TOpenDialogFile::FitColumns() {
   }
   const int places = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 8;
   const int viewExtra = view->width() - view->viewport()->width() + view->verticalScrollBar()->sizeHint().width();
-  const int want = width() - splitter->width() + places + splitter->handleWidth() + columns + viewExtra;
-  if (width() < want) resize(want, height());
+  int want = width() - splitter->width() + places + splitter->handleWidth() + columns + viewExtra;
+  const QRect area = screen() ? screen()->availableGeometry() : QRect();
+  const int most = area.isValid() ? area.width() - (frameGeometry().width() - width()) : want;
+  if (want > most && header->count() > 0) {
+    const int names = header->sectionSize(0);
+    header->resizeSection(0, std::max(names - (want - most), std::min(names, kLeastNameWidth)));
+    want -= names - header->sectionSize(0);
+  }
+  if (width() < std::min(want, most)) resize(std::min(want, most), height());
+  if (width() > most) resize(most, height());
+  if (area.isValid() && isVisible() && frameGeometry().right() > area.right())
+    move(pos().x() - (frameGeometry().right() - area.right()), pos().y());
   QList<int> sizes = splitter->sizes();
   if (sizes.size() == 2 && sizes[0] < places) {
     sizes[1] -= places - sizes[0];

@@ -27,6 +27,8 @@ class TOpenDialogFile : public QFileDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The name column never gets narrower than this to fit the screen.
+  static constexpr int kLeastNameWidth = 200;
   void FitColumns();
   // The name completer is taken off while the dialog is hidden: its list
   // can pop up after a quick Enter has closed the dialog and would then hold
