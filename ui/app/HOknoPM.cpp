@@ -7,6 +7,7 @@
 #include <QStatusTipEvent>
 
 #include "core/drill/ChybneZnaky.h"
+#include "core/journal/Denik.h"
 #include "core/lessons/Lekce.h"
 #include "core/settings/Options.h"
 #include "ui/app/StatusPanel.h"

@@ -6,13 +6,17 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/drill/Psani.h"
+#include "core/journal/ZaznamTextu.h"
 
+class Denik;
 class HelpWindow;
 class IniFile;
 class KeyboardGuide;
+class ProgressWindow;
 class QAction;
 class QLabel;
 class QMenu;
@@ -32,6 +36,8 @@ class TFormHOknoPM : public QMainWindow {
   ~TFormHOknoPM() override;
 
   const Psani& Engine() const { return drill_; }
+  // The learner's journal; opened when first needed.
+  Denik& Journal() { return *denik_; }
 
   // Presents the text the lesson store holds, stopped, from its next line.
   void ZacniLekci();
@@ -110,7 +116,13 @@ class TFormHOknoPM : public QMainWindow {
   void ActionFontExecute();
   void MenuOaplikaciClick();
   void Napoveda11Click();
+  void ActionPokrokExecute();
   void FontDialog1Show(TFontDialog& dialog);
+
+  // The journal (HOknoPMJournal.cpp): a finished text is recorded once its
+  // report is on the screen; what could not be written goes in at exit.
+  void ZapisDoDeniku(const ZaznamTextu& z);
+  void DopisDenikPriKonci();
 
   // Layout and caption (HOknoPMLayout.cpp).
   void FormResize();
@@ -159,6 +171,8 @@ class TFormHOknoPM : public QMainWindow {
   HelpWindow* help_ = nullptr;
   TOpenDialogFile* openDialog_ = nullptr;
   QMenu* popup_ = nullptr;
+  std::unique_ptr<Denik> denik_;
+  ProgressWindow* pokrok_ = nullptr;
 
   QAction* actionLekce_ = nullptr;
   QAction* actionOpenFile_ = nullptr;
@@ -173,6 +187,7 @@ class TFormHOknoPM : public QMainWindow {
   QAction* actionPractice_ = nullptr;
   QAction* actionHelp_ = nullptr;
   QAction* actionAbout_ = nullptr;
+  QAction* actionPokrok_ = nullptr;
 };
 
 // The help document: the application's help file, else ZEKO.html beside

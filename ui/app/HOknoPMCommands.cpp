@@ -112,6 +112,11 @@ void TFormHOknoPM::CreateActions() {
   actionAbout_ = NewAction("MenuOaplikaci", QStringLiteral("&O aplikaci"), QString(), QKeySequence(),
                            &TFormHOknoPM::MenuOaplikaciClick);
 
+  actionPokrok_ = NewAction("ActionPokrok", QStringLiteral("Můj &pokrok…"),
+                            QStringLiteral("Můj pokrok | Rychlost a chyby dokončených textů, lekce kurzu, slabé "
+                                           "klávesy a čas psaní"),
+                            QKeySequence(), &TFormHOknoPM::ActionPokrokExecute);
+
   Present(panel_->PauseButton(), actionPause_);
   Present(panel_->ContinueButton(), actionContinue_);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
@@ -133,7 +138,7 @@ void TFormHOknoPM::CreateMenus() {
   psani->addAction(actionPractice_);
   QMenu* program = menuBar()->addMenu(QStringLiteral("&Program"));
   program->setObjectName(QStringLiteral("MenuProgram"));
-  program->addActions({actionFont_, actionOptions_, actionKeyboard_});
+  program->addActions({actionFont_, actionOptions_, actionKeyboard_, actionPokrok_});
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
   help->addActions({actionHelp_, actionAbout_});
