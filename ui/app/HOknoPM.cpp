@@ -8,6 +8,7 @@
 
 #include "core/drill/ChybneZnaky.h"
 #include "core/exam/ZkusebniOpis.h"
+#include "core/journal/Denik.h"
 #include "core/lessons/Lekce.h"
 #include "core/settings/Options.h"
 #include "ui/app/StatusPanel.h"

@@ -12,10 +12,13 @@
 
 #include "core/drill/Psani.h"
 #include "core/exam/Opis.h"
+#include "core/journal/ZaznamTextu.h"
 
+class Denik;
 class HelpWindow;
 class IniFile;
 class KeyboardGuide;
+class ProgressWindow;
 class QAction;
 class QLabel;
 class QMenu;
@@ -46,6 +49,8 @@ class TFormHOknoPM : public QMainWindow {
   // (0 at random), stopped; false, with the reason shown, when it cannot
   // be loaded. Before the window has started up it waits for that.
   bool ZacniOpis(UrovenOpisu uroven, int cisloTextu);
+  // The learner's journal; opened when first needed.
+  Denik& Journal() { return *denik_; }
 
   // Presents the text the lesson store holds, stopped, from its next line.
   void ZacniLekci();
@@ -132,6 +137,7 @@ class TFormHOknoPM : public QMainWindow {
   void ActionFontExecute();
   void MenuOaplikaciClick();
   void Napoveda11Click();
+  void ActionPokrokExecute();
   void FontDialog1Show(TFontDialog& dialog);
 
   // The copy test (HOknoPMOpis.cpp).
@@ -146,6 +152,10 @@ class TFormHOknoPM : public QMainWindow {
   // Before a command that loads a text: a copy test running is abandoned
   // if the learner agrees; false when the learner keeps it.
   bool OpustitOpisProPrikaz();
+  // The journal (HOknoPMJournal.cpp): a finished text is recorded once its
+  // report is on the screen; what could not be written goes in at exit.
+  void ZapisDoDeniku(const ZaznamTextu& z);
+  void DopisDenikPriKonci();
 
   // Layout and caption (HOknoPMLayout.cpp).
   void FormResize();
@@ -226,6 +236,8 @@ class TFormHOknoPM : public QMainWindow {
   TOpenDialogFile* openDialog_ = nullptr;
   QMenu* popup_ = nullptr;
   QMenu* menuPsani_ = nullptr;
+  std::unique_ptr<Denik> denik_;
+  ProgressWindow* pokrok_ = nullptr;
 
   QAction* actionLekce_ = nullptr;
   QAction* actionOpenFile_ = nullptr;
@@ -241,6 +253,7 @@ class TFormHOknoPM : public QMainWindow {
   QAction* actionOpis_ = nullptr;
   QAction* actionHelp_ = nullptr;
   QAction* actionAbout_ = nullptr;
+  QAction* actionPokrok_ = nullptr;
 };
 
 // The help document: the application's help file, else ZEKO.html beside

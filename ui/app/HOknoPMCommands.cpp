@@ -125,6 +125,11 @@ void TFormHOknoPM::CreateActions() {
                            QStringLiteral("O programu | Název, verze a licence programu"), QKeySequence(),
                            &TFormHOknoPM::MenuOaplikaciClick);
 
+  actionPokrok_ = NewAction("ActionPokrok", QStringLiteral("Můj &pokrok…"),
+                            QStringLiteral("Můj pokrok | Rychlost a chyby dokončených textů, lekce kurzu, slabé "
+                                           "klávesy a čas psaní"),
+                            QKeySequence(), &TFormHOknoPM::ActionPokrokExecute);
+
   Present(panel_->PauseButton(), actionPause_);
   Present(panel_->ContinueButton(), actionContinue_);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
@@ -147,7 +152,7 @@ void TFormHOknoPM::CreateMenus() {
   psani->addAction(actionPractice_);
   QMenu* program = menuBar()->addMenu(QStringLiteral("Progra&m"));
   program->setObjectName(QStringLiteral("MenuProgram"));
-  program->addActions({actionFont_, actionOptions_, actionKeyboard_});
+  program->addActions({actionFont_, actionOptions_, actionKeyboard_, actionPokrok_});
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Nápověda"));
   help->setObjectName(QStringLiteral("Help1"));
   help->addActions({actionHelp_, actionAbout_});

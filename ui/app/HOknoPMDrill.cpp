@@ -147,6 +147,8 @@ void TFormHOknoPM::UkazKonecTextu(const VysledekTextu& v) {
   int result = 0;
   {
     TFormKonec dialog(this, v.hodnoceni);
+    // Recorded once the report is on the screen, off the way of the last key.
+    QTimer::singleShot(0, this, [this, z = ZaznamZVysledku(v, QDateTime::currentDateTimeUtc())] { ZapisDoDeniku(z); });
     result = dialog.exec();
   }
   HandKeyboardBack();

@@ -13,6 +13,7 @@
 
 #include "core/display/WindowBounds.h"
 #include "core/drill/ChybneZnaky.h"
+#include "core/journal/Denik.h"
 #include "core/platform/IniFile.h"
 #include "core/settings/Options.h"
 #include "core/settings/SettingsLocation.h"
@@ -25,6 +26,7 @@
 #include "ui/display/FontDialog.h"
 #include "ui/keyboard/KeyboardGuide.h"
 #include "ui/lessons/ErrInst.h"
+#include "ui/progress/ProgressWindow.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ void TFormHOknoPM::FormCreate() {
   const MistoNastaveni misto = SettingsPlace();
   iniSoubor_ = misto.zapis;
   iniCteni_ = misto.cteni;
+  // Beside the settings file: a portable copy keeps everything together.
+  denik_ = std::make_unique<Denik>(QFileInfo(iniSoubor_).absolutePath() + QStringLiteral("/journal.sqlite"));
   const IniFile ini(Cesta(iniCteni_));
   ZkontrolujNastaveni(ini);
   NactiStatistiku(TypingStats, &ini);
@@ -240,6 +244,7 @@ void TFormHOknoPM::UlozStav(bool ukazatChybu) {
     UlozStatistiku(TypingStats, &ini);
     UlozChybneZnaky(ChybyTextu, ChybyPoslednihoTextu, ini);
     keyboard_->Write(ini);
+    if (pokrok_) pokrok_->UlozMisto(ini);
     drill_.Lekce().UlozPozici(&ini);
     // The user's configuration folder may not exist before the first save.
     QDir().mkpath(QFileInfo(iniSoubor_).absolutePath());
@@ -262,6 +267,7 @@ void TFormHOknoPM::FormDestroy() {
   // Nothing may escape a destructor: UlozStav shows its own problems.
   try {
     UlozStav(true);
+    DopisDenikPriKonci();
   } catch (...) {
   }
 }

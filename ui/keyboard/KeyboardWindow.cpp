@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace {
 
@@ -74,6 +75,27 @@ void KeyboardWindow::SetVariant(bool qwertz) {
   plain_ = QImage();
   Relook();
   update();
+}
+
+void KeyboardWindow::SetHeat(const std::array<int, kKeyCount>& errors) {
+  heat_ = errors;
+  heatMax_ = *std::max_element(errors.begin(), errors.end());
+  heatOn_ = true;
+  plain_ = QImage();
+  update();
+}
+
+QColor KeyboardWindow::KeyFill(const KeyInfo& k) const {
+  if (!heatOn_) return FingerColour(k.finger);
+  // From a pale key through orange to red, in proportion to the worst key.
+  const double t = heatMax_ > 0 ? double(heat_[static_cast<int>(k.id)]) / heatMax_ : 0.0;
+  const QColor pale(0xf2, 0xf2, 0xef), orange(0xf5, 0xa6, 0x23), red(0xc6, 0x28, 0x28);
+  const auto mix = [](const QColor& a, const QColor& b, double f) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * f),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * f),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * f));
+  };
+  return t <= 0.5 ? mix(pale, orange, t * 2) : mix(orange, red, (t - 0.5) * 2);
 }
 
 void KeyboardWindow::ShowNext(unsigned char expected, int step) {
@@ -147,7 +169,7 @@ void KeyboardWindow::paintEvent(QPaintEvent* event) {
 void KeyboardWindow::DrawKey(QPainter& p, const KeyInfo& k, bool lit) const {
   const KeyShape& s = k.shape;
   const QPainterPath path = KeyPath(s);
-  p.setBrush(FingerColour(k.finger));
+  p.setBrush(KeyFill(k));
   if (lit)
     p.setPen(QPen(kLit, 4.5));
   else if (k.home)

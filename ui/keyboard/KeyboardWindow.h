@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -28,6 +29,11 @@ class KeyboardWindow : public QWidget {
   // 0 for nothing expected (no key lit).
   void ShowNext(unsigned char expected, int step);
 
+  // Colours every key by its share of the errors instead of by its finger:
+  // the more errors, the redder; a key without errors stays pale.
+  void SetHeat(const std::array<int, kKeyCount>& errors);
+  bool ShowsHeat() const { return heatOn_; }
+
   enum class Look : uint8_t { Plain, Next };
   Look KeyLook(KeyId id) const { return look_[static_cast<int>(id)]; }
   // Where a key is drawn now, in widget pixels, its lit outline included.
@@ -53,7 +59,12 @@ class KeyboardWindow : public QWidget {
   QTransform ToWidget() const;
   void PlaceKeys() const;
 
+  QColor KeyFill(const KeyInfo& k) const;
+
   const KeyboardMap* map_;
+  std::array<int, kKeyCount> heat_{};
+  int heatMax_ = 0;
+  bool heatOn_ = false;  // false: the fingers' colours
   unsigned char expected_ = 0;
   int step_ = 0;
   std::array<Look, kKeyCount> look_{};

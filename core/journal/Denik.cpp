@@ -1,0 +1,397 @@
+#include "core/journal/Denik.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+// Each step brings the schema from the version before it to its own
+// number; a journal is brought up to date one step at a time.
+const std::vector<std::vector<const char*>>& Migrace() {
+  static const std::vector<std::vector<const char*>> kroky = {
+      // 1: the texts and their errors per character; the copy test's own
+      // figures stay empty for every other kind of text.
+      {"CREATE TABLE texty("
+       " id INTEGER PRIMARY KEY,"
+       " kdy TEXT NOT NULL,"
+       " druh TEXT NOT NULL,"
+       " lekce INTEGER NOT NULL,"
+       " qwertz INTEGER NOT NULL,"
+       " soubor TEXT NOT NULL,"
+       " uhozy INTEGER NOT NULL,"
+       " spravne INTEGER NOT NULL,"
+       " chyby INTEGER NOT NULL,"
+       " doba_ms INTEGER NOT NULL,"
+       " uhozu_v_textu INTEGER NOT NULL,"
+       " rychlost_zdanliva INTEGER NOT NULL,"
+       " rychlost_absolutni INTEGER NOT NULL,"
+       " rychlost_min INTEGER NOT NULL,"
+       " rychlost_prumer INTEGER NOT NULL,"
+       " rychlost_max INTEGER NOT NULL,"
+       " rychlost_abs_prumer INTEGER NOT NULL,"
+       " frekvence_chyb INTEGER NOT NULL,"
+       " stupen_chyb INTEGER NOT NULL,"
+       " stupen_rychlosti INTEGER NOT NULL,"
+       " pokracovat INTEGER NOT NULL,"
+       " zkouska_hrube INTEGER,"
+       " zkouska_ciste INTEGER,"
+       " zkouska_cistych_za_minutu INTEGER,"
+       " zkouska_znamka INTEGER,"
+       " zkouska_uroven TEXT)",
+       "CREATE TABLE chyby_znaku("
+       " text_id INTEGER NOT NULL REFERENCES texty(id) ON DELETE CASCADE,"
+       " znak INTEGER NOT NULL,"
+       " pocet INTEGER NOT NULL,"
+       " PRIMARY KEY (text_id, znak)) WITHOUT ROWID",
+       "CREATE INDEX texty_podle_casu ON texty(kdy)", "CREATE INDEX texty_podle_lekce ON texty(druh, lekce)"},
+  };
+  return kroky;
+}
+
+constexpr char kSloupce[] =
+    "id, kdy, druh, lekce, qwertz, soubor, uhozy, spravne, chyby, doba_ms, uhozu_v_textu, rychlost_zdanliva, "
+    "rychlost_absolutni, rychlost_min, rychlost_prumer, rychlost_max, rychlost_abs_prumer, frekvence_chyb, "
+    "stupen_chyb, stupen_rychlosti, pokracovat, zkouska_hrube, zkouska_ciste, zkouska_cistych_za_minutu, "
+    "zkouska_znamka, zkouska_uroven";
+
+QString NoveSpojeni() {
+  static QAtomicInt citac;
+  return QStringLiteral("denik-%1").arg(citac.fetchAndAddRelaxed(1));
+}
+
+// SQLite's primary result code of a failed statement.
+int Kod(const QSqlError& e) { return e.nativeErrorCode().toInt() & 0xff; }
+
+bool JePoskozeni(const QSqlError& e) {
+  const int kod = Kod(e);
+  return kod == 11 /* SQLITE_CORRUPT */ || kod == 26 /* SQLITE_NOTADB */;
+}
+
+QString Duvod(const QSqlError& e) {
+  switch (Kod(e)) {
+    case 13: return QStringLiteral("na disku není volné místo");
+    case 3:
+    case 8:
+    case 23: return QStringLiteral("chybí oprávnění k zápisu");
+    case 14: return QStringLiteral("soubor nelze otevřít ani vytvořit (chybí složka nebo oprávnění)");
+    case 5:
+    case 6: return QStringLiteral("deník právě zapisuje jiná kopie programu");
+    case 10: return QStringLiteral("chyba při čtení či zápisu na disk");
+    default: break;
+  }
+  const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+  return text.isEmpty() ? QStringLiteral("neznámá chyba databáze") : text;
+}
+
+}  // namespace
+
+Denik::Denik(QString soubor) : soubor_(std::move(soubor)), spojeni_(NoveSpojeni()) {}
+
+Denik::~Denik() { Odpoj(); }
+
+int Denik::VerzeSchematu() { return static_cast<int>(Migrace().size()); }
+
+void Denik::Selhani(const QString& proc, const QString& duvod) {
+  problem_ = QStringLiteral(
+                 "Deník pokroku %1 %2: %3. Záznamy psaní zůstávají v paměti a program je zapíše "
+                 "s dalším textem nebo při ukončení.")
+                 .arg(QDir::toNativeSeparators(soubor_), proc, duvod);
+  if (!hlaseno_) {
+    hlaseni_ = problem_;
+    hlaseno_ = true;
+  }
+}
+
+QString Denik::NoveHlaseni() { return std::exchange(hlaseni_, QString()); }
+
+bool Denik::Pripoj() {
+  const QFileInfo info(soubor_);
+  if (info.isDir()) {
+    Selhani(QStringLiteral("nelze otevřít"), QStringLiteral("na jeho místě je složka"));
+    return false;
+  }
+  QDir().mkpath(info.absolutePath());
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni_);
+  db.setDatabaseName(soubor_);
+  db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(cekaniMs_));
+  if (!db.open()) {
+    Selhani(QStringLiteral("nelze otevřít"), Duvod(db.lastError()));
+    Odpoj();
+    return false;
+  }
+  return true;
+}
+
+void Denik::Odpoj() {
+  otevreny_ = false;
+  if (!QSqlDatabase::contains(spojeni_)) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(spojeni_);
+}
+
+bool Denik::Otevri() {
+  if (otevreny_) return true;
+  if (!Pripoj()) return false;
+  const Stav stav = Pripravit();
+  if (stav == Stav::Pripraven) return true;
+  Odpoj();
+  return stav == Stav::Poskozen && OdlozPoskozeny();
+}
+
+// Checks the file, switches it to write-ahead logging and brings its
+// schema up to date.
+Denik::Stav Denik::Pripravit() {
+  QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
+  QSqlQuery q(db);
+  const bool prectena = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next();
+  const bool poskozena = prectena ? q.value(0).toString() != QStringLiteral("ok") : JePoskozeni(q.lastError());
+  if (!prectena && !poskozena) {
+    Selhani(QStringLiteral("nelze přečíst"), Duvod(q.lastError()));
+    return Stav::Chyba;
+  }
+  q.finish();
+  if (poskozena) return Stav::Poskozen;
+
+  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
+    if (!q.exec(QLatin1String(pragma))) {
+      Selhani(QStringLiteral("nelze připravit"), Duvod(q.lastError()));
+      return Stav::Chyba;
+    }
+  }
+  if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+    Selhani(QStringLiteral("nelze přečíst"), Duvod(q.lastError()));
+    return Stav::Chyba;
+  }
+  const int verze = q.value(0).toInt();
+  q.finish();
+  if (verze > VerzeSchematu()) {
+    Selhani(QStringLiteral("nelze použít"),
+            QStringLiteral("je z novější verze programu (verze deníku %1, tento program zná %2)")
+                .arg(verze)
+                .arg(VerzeSchematu()));
+    return Stav::Chyba;
+  }
+  for (int krok = verze; krok < VerzeSchematu(); ++krok) {
+    bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    for (const char* prikaz : Migrace()[krok]) ok = ok && q.exec(QLatin1String(prikaz));
+    ok = ok && q.exec(QStringLiteral("PRAGMA user_version=%1").arg(krok + 1)) && q.exec(QStringLiteral("COMMIT"));
+    if (!ok) {
+      const QSqlError e = q.lastError();
+      q.exec(QStringLiteral("ROLLBACK"));
+      Selhani(QStringLiteral("nelze připravit"), Duvod(e));
+      return Stav::Chyba;
+    }
+  }
+  otevreny_ = true;
+  return Stav::Pripraven;
+}
+
+// Moves a damaged file aside, with its logs, and starts a new journal.
+bool Denik::OdlozPoskozeny() {
+  const QFileInfo info(soubor_);
+  const QString zaklad = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
+                         QStringLiteral("-poskozeny-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+  QString cil = zaklad + QStringLiteral(".sqlite");
+  for (int n = 2; QFileInfo::exists(cil); ++n) cil = zaklad + QStringLiteral("-%1.sqlite").arg(n);
+  if (!QFile::rename(soubor_, cil)) {
+    Selhani(QStringLiteral("je poškozený a nelze ho odložit"), QStringLiteral("přejmenování se nezdařilo"));
+    return false;
+  }
+  // The log files belong to the damaged file, never to the new one.
+  for (const char* pripona : {"-wal", "-shm"}) {
+    const QString log = soubor_ + QLatin1String(pripona);
+    if (QFileInfo::exists(log)) QFile::rename(log, cil + QLatin1String(pripona));
+  }
+  odlozeny_ = cil;
+  if (!Pripoj()) return false;
+  if (Pripravit() != Stav::Pripraven) {
+    Odpoj();
+    return false;
+  }
+  hlaseni_ = QStringLiteral("Deník pokroku %1 byl poškozený. Byl odložen jako %2 a začíná nový deník.")
+                 .arg(QDir::toNativeSeparators(soubor_), QDir::toNativeSeparators(cil));
+  return true;
+}
+
+bool Denik::Zapis(const ZaznamTextu& z) {
+  cekajici_.push_back(z);
+  return DopisCekajici();
+}
+
+bool Denik::DopisCekajici() {
+  if (cekajici_.empty()) return true;
+  if (!Otevri()) return false;
+  while (!cekajici_.empty()) {
+    if (!ZapisJeden(cekajici_.front())) return false;
+    cekajici_.erase(cekajici_.begin());
+  }
+  problem_.clear();
+  hlaseno_ = false;
+  return true;
+}
+
+QSqlError Denik::VlozZaznam(const ZaznamTextu& z, bool transakce) {
+  QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
+  QSqlQuery q(db);
+  if (transakce && !q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return q.lastError();
+  q.prepare(QStringLiteral("INSERT INTO texty(%1) VALUES (NULL%2)")
+                .arg(QLatin1String(kSloupce), QStringLiteral(", ?").repeated(25)));
+  const QVariant nic;
+  const QVariantList hodnoty = {z.kdy.toUTC().toString(Qt::ISODateWithMs),
+                                JmenoDruhu(z.druh),
+                                z.cisloLekce,
+                                z.qwertz ? 1 : 0,
+                                z.soubor.isNull() ? QString(QLatin1String("")) : z.soubor,
+                                z.uhozy,
+                                z.spravne,
+                                z.chyby,
+                                z.ms,
+                                z.uhozuVTextu,
+                                z.rychlostZdanliva,
+                                z.rychlostAbsolutni,
+                                z.rychlostMin,
+                                z.rychlostPrumer,
+                                z.rychlostMax,
+                                z.rychlostAbsPrumer,
+                                z.frekvenceChyb,
+                                z.stupenChyb,
+                                z.stupenRychlosti,
+                                z.pokracovat ? 1 : 0,
+                                z.zkouska ? QVariant(z.zkouska->hrube) : nic,
+                                z.zkouska ? QVariant(z.zkouska->ciste) : nic,
+                                z.zkouska ? QVariant(z.zkouska->cistychZaMinutu) : nic,
+                                z.zkouska ? QVariant(z.zkouska->znamka) : nic,
+                                z.zkouska ? QVariant(z.zkouska->uroven) : nic};
+  for (const QVariant& v : hodnoty) q.addBindValue(v);
+  if (!q.exec()) return q.lastError();
+  const qint64 id = q.lastInsertId().toLongLong();
+  QSqlQuery znaky(db);
+  znaky.prepare(QStringLiteral("INSERT INTO chyby_znaku(text_id, znak, pocet) VALUES (?, ?, ?)"));
+  for (const auto& p : z.chybyZnaku) {
+    znaky.addBindValue(id);
+    znaky.addBindValue(int(p.znak));
+    znaky.addBindValue(p.pocet);
+    if (!znaky.exec()) return znaky.lastError();
+  }
+  if (transakce && !q.exec(QStringLiteral("COMMIT"))) return q.lastError();
+  return {};
+}
+
+bool Denik::ZapisJeden(const ZaznamTextu& z, bool transakce) {
+  const QSqlError e = VlozZaznam(z, transakce);
+  if (!e.isValid()) return true;
+  Selhani(QStringLiteral("nelze zapsat"), Duvod(e));
+  // A connection that failed a write may keep failing after the cause is
+  // gone (a full disk freed): closing it rolls back what was begun, and
+  // the next attempt opens afresh and finds a damaged file anew.
+  Odpoj();
+  return false;
+}
+
+bool Denik::ZapisVse(const std::vector<ZaznamTextu>& zaznamy) {
+  if (!Otevri()) return false;
+  QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+    Selhani(QStringLiteral("nelze zapsat"), Duvod(q.lastError()));
+    return false;
+  }
+  for (const ZaznamTextu& z : zaznamy) {
+    QSqlError e = VlozZaznam(z, false);
+    if (!e.isValid()) continue;
+    q = QSqlQuery();
+    db = QSqlDatabase();
+    Selhani(QStringLiteral("nelze zapsat"), Duvod(e));
+    Odpoj();
+    return false;
+  }
+  if (q.exec(QStringLiteral("COMMIT"))) return true;
+  Selhani(QStringLiteral("nelze zapsat"), Duvod(q.lastError()));
+  q = QSqlQuery();
+  db = QSqlDatabase();
+  Odpoj();
+  return false;
+}
+
+std::vector<ZaznamTextu> Denik::Zaznamy() {
+  std::vector<ZaznamTextu> r;
+  if (!Otevri()) return r;
+  QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  if (!q.exec(QStringLiteral("SELECT %1 FROM texty ORDER BY kdy, id").arg(QLatin1String(kSloupce)))) {
+    Selhani(QStringLiteral("nelze přečíst"), Duvod(q.lastError()));
+    return r;
+  }
+  std::map<qint64, size_t> podleId;
+  while (q.next()) {
+    ZaznamTextu z;
+    z.id = q.value(0).toLongLong();
+    z.kdy = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs).toUTC();
+    z.druh = DruhZeJmena(q.value(2).toString()).value_or(ZaznamTextu::Druh::Soubor);
+    z.cisloLekce = q.value(3).toInt();
+    z.qwertz = q.value(4).toInt() != 0;
+    z.soubor = q.value(5).toString();
+    int32_t* cisla[] = {&z.uhozy,
+                        &z.spravne,
+                        &z.chyby,
+                        &z.ms,
+                        &z.uhozuVTextu,
+                        &z.rychlostZdanliva,
+                        &z.rychlostAbsolutni,
+                        &z.rychlostMin,
+                        &z.rychlostPrumer,
+                        &z.rychlostMax,
+                        &z.rychlostAbsPrumer,
+                        &z.frekvenceChyb,
+                        &z.stupenChyb,
+                        &z.stupenRychlosti};
+    for (int k = 0; k < 14; ++k) *cisla[k] = q.value(6 + k).toInt();
+    z.pokracovat = q.value(20).toInt() != 0;
+    if (!q.isNull(21))
+      z.zkouska = ZaznamTextu::Zkouska{q.value(21).toInt(), q.value(22).toInt(), q.value(23).toInt(),
+                                       q.value(24).toInt(), q.value(25).toString()};
+    podleId[z.id] = r.size();
+    r.push_back(std::move(z));
+  }
+  QSqlQuery znaky(db);
+  znaky.setForwardOnly(true);
+  if (!znaky.exec(QStringLiteral("SELECT text_id, znak, pocet FROM chyby_znaku ORDER BY text_id, znak"))) {
+    Selhani(QStringLiteral("nelze přečíst"), Duvod(znaky.lastError()));
+    return {};
+  }
+  while (znaky.next()) {
+    const auto it = podleId.find(znaky.value(0).toLongLong());
+    if (it == podleId.end()) continue;
+    r[it->second].chybyZnaku.push_back(
+        {static_cast<unsigned char>(znaky.value(1).toInt()), static_cast<int32_t>(znaky.value(2).toInt())});
+  }
+  return r;
+}
+
+bool Denik::Smaz() {
+  cekajici_.clear();
+  if (!Otevri()) return false;
+  QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
+  QSqlQuery q(db);
+  const bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM chyby_znaku")) &&
+                  q.exec(QStringLiteral("DELETE FROM texty")) && q.exec(QStringLiteral("COMMIT"));
+  if (!ok) {
+    const QSqlError e = q.lastError();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    Selhani(QStringLiteral("nelze smazat"), Duvod(e));
+  }
+  return ok;
+}

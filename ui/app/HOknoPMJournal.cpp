@@ -1,0 +1,37 @@
+// The main window's side of the learner's journal: recording a finished
+// text, the progress window, and the records still waiting at exit.
+#include <QAction>
+#include <QFile>
+
+#include "core/journal/Denik.h"
+#include "core/platform/IniFile.h"
+#include "ui/app/HOknoPM.h"
+#include "ui/lessons/ErrInst.h"
+#include "ui/progress/ProgressWindow.h"
+
+void TFormHOknoPM::ZapisDoDeniku(const ZaznamTextu& z) {
+  denik_->Zapis(z);
+  // A fault is told once; the record waits for the next text or the exit.
+  const QString hlaseni = denik_->NoveHlaseni();
+  if (!hlaseni.isEmpty()) ZobrazChybu(hlaseni);
+  if (pokrok_ && pokrok_->isVisible()) pokrok_->Obnov();
+}
+
+void TFormHOknoPM::ActionPokrokExecute() {
+  if (!pokrok_) {
+    pokrok_ = new ProgressWindow(this, *denik_);
+    const IniFile ini(QFile::encodeName(iniSoubor_).toStdString());
+    pokrok_->NactiMisto(ini);
+  }
+  pokrok_->Obnov();
+  pokrok_->show();
+  pokrok_->raise();
+  pokrok_->activateWindow();
+}
+
+void TFormHOknoPM::DopisDenikPriKonci() {
+  if (denik_->DopisCekajici()) return;
+  ZobrazChybu(
+      denik_->Problem() +
+      QStringLiteral("\r\nNezapsané záznamy psaní: %1 — při ukončení programu se ztratí.").arg(denik_->Cekajici()));
+}
