@@ -2,7 +2,11 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <climits>
+
 #include "core/drill/VysledekTextu.h"
+#include "core/exam/Opis.h"
 #include "core/platform/Cp1250.h"
 
 bool ZaznamTextu::operator==(const ZaznamTextu& o) const {
@@ -37,6 +41,7 @@ ZaznamTextu ZaznamZVysledku(const VysledekTextu& v, const QDateTime& kdy) {
     case VysledekTextu::Druh::Lekce: z.druh = ZaznamTextu::Druh::Lekce; break;
     case VysledekTextu::Druh::Soubor: z.druh = ZaznamTextu::Druh::Soubor; break;
     case VysledekTextu::Druh::Procviceni: z.druh = ZaznamTextu::Druh::Procviceni; break;
+    case VysledekTextu::Druh::Opis: z.druh = ZaznamTextu::Druh::Opis; break;
   }
   z.cisloLekce = v.cisloLekce;
   z.qwertz = v.qwertz;
@@ -59,6 +64,19 @@ ZaznamTextu ZaznamZVysledku(const VysledekTextu& v, const QDateTime& kdy) {
   // The same rule as the report's advice "go on to the next exercise".
   z.pokracovat = h.StupenChyb >= 1 && h.StupenChyb <= 2 && h.StupenRychlosti >= 1 && h.StupenRychlosti <= 2;
   z.chybyZnaku = PolozkyChyb(v.chybneZnaky);
+  return z;
+}
+
+ZaznamTextu ZaznamOpisu(const VysledekTextu& v, const VysledekOpisu& opis, const QString& nazevTextu,
+                        const QDateTime& kdy) {
+  ZaznamTextu z = ZaznamZVysledku(v, kdy);
+  z.druh = ZaznamTextu::Druh::Opis;
+  z.soubor = nazevTextu;
+  // A test is not a lesson: its advice to go on does not apply.
+  z.pokracovat = false;
+  auto omez = [](int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX)); };
+  z.zkouska = ZaznamTextu::Zkouska{omez(opis.hrubeUhozy), omez(opis.cisteUhozy), omez(opis.cistychZaMinutuDesetin / 10),
+                                   opis.znamka, NazevUrovne(opis.uroven)};
   return z;
 }
 

@@ -10,6 +10,7 @@
 #include "core/drill/ChybneZnaky.h"
 
 struct VysledekTextu;
+struct VysledekOpisu;
 
 // One finished text as the journal keeps it: when, what, the figures of the
 // report and the errors per expected character.
@@ -59,6 +60,11 @@ struct ZaznamTextu {
 
 // The journal's record of a finished text, ended at `kdy`.
 ZaznamTextu ZaznamZVysledku(const VysledekTextu& v, const QDateTime& kdy);
+
+// The journal's record of a copy test: the drill's figures with the test's
+// own, under the name of its text.
+ZaznamTextu ZaznamOpisu(const VysledekTextu& v, const VysledekOpisu& opis, const QString& nazevTextu,
+                        const QDateTime& kdy);
 
 // Every error count of a tally, in the order of the code page.
 std::vector<ChybneZnaky::Polozka> PolozkyChyb(const ChybneZnaky& tally);

@@ -13,7 +13,10 @@
 #include <atomic>
 #include <thread>
 
+#include "core/drill/VysledekTextu.h"
+#include "core/exam/Opis.h"
 #include "core/journal/Denik.h"
+#include "core/journal/Pokrok.h"
 
 namespace {
 
@@ -96,6 +99,35 @@ TEST_F(DenikTest, RecordsComeBackWholeAfterReopening) {
   ASSERT_TRUE(prectene[2].zkouska);
   EXPECT_EQ(Dotaz(QStringLiteral("PRAGMA user_version")).toInt(), Denik::VerzeSchematu());
   EXPECT_EQ(Dotaz(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+}
+
+// A copy test goes in as an exam, with its own figures and its text's name,
+// and is what the progress window's exams-only choice finds.
+TEST_F(DenikTest, ACopyTestIsRecordedAsAnExamWithItsFigures) {
+  VysledekTextu v;
+  v.druh = VysledekTextu::Druh::Opis;
+  v.uhozy = 1625;
+  v.chyby = 5;
+  v.ms = 180000;
+  const VysledekOpisu opis = SpoctiVysledek(UrovenOpisu::Cvicny3, 1625, 5, 180000);
+  {
+    Denik d(Cesta());
+    ASSERT_TRUE(d.Zapis(Vzor(0)));
+    ASSERT_TRUE(d.Zapis(ZaznamOpisu(v, opis, QStringLiteral("Krajina Vysočiny"), QDateTime::currentDateTimeUtc())));
+  }
+  const std::vector<ZaznamTextu> prectene = Precti();
+  ASSERT_EQ(prectene.size(), 2u);
+  const ZaznamTextu& z = prectene[1];
+  EXPECT_EQ(z.druh, ZaznamTextu::Druh::Opis);
+  EXPECT_EQ(z.soubor, QStringLiteral("Krajina Vysočiny"));
+  EXPECT_FALSE(z.pokracovat);
+  ASSERT_TRUE(z.zkouska);
+  EXPECT_EQ(z.zkouska->hrube, 1625);
+  EXPECT_EQ(z.zkouska->ciste, 1575);
+  EXPECT_EQ(z.zkouska->cistychZaMinutu, 525);
+  EXPECT_EQ(z.zkouska->znamka, opis.znamka);
+  EXPECT_EQ(z.zkouska->uroven, NazevUrovne(UrovenOpisu::Cvicny3));
+  EXPECT_EQ(BodyPokroku(prectene, {VyberTextu::Co::Opisy, 0}).size(), 1u);
 }
 
 TEST_F(DenikTest, RecordsAreReadInTheOrderTheyWereFinished) {

@@ -85,7 +85,7 @@ TEST_F(PsaniTest, APracticeIsGradedAsItsLessonAndLeadsBackToIt) {
     posledni.Zapocti('f');
     ASSERT_TRUE(psani.Procvicit(dir.path()).novyText);
     psani.Pokracuj();
-    const std::vector<std::string> radky = lekce.Radky;
+    const std::vector<std::string> radky(lekce.Radky.begin(), lekce.Radky.end());
     Odezva o;
     for (const std::string& r : radky) {
       for (char32_t ch : cp1250::ToQString(r).toUcs4()) {

@@ -230,7 +230,7 @@ TEST_F(ZkusebniOpisTest, ARunningTestCannotBePaused) {
 // statistics and options are as they were after a test.
 TEST_F(ZkusebniOpisTest, LeavesTheLearnersStateAsItWas) {
   const TTypingStats stats = TypingStats;
-  const std::vector<std::string> radky = AktLekce.Radky;
+  const std::vector<std::string> radky(AktLekce.Radky.begin(), AktLekce.Radky.end());
   const int32_t radek = AktLekce.CisloRadku;
   const TOptionsRec volbyPred = OptionsRec;
   ZkusebniOpis jiny{OptionsRec};

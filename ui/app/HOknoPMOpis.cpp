@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/exam/OpisTexty.h"
 #include "core/exam/ZkusebniOpis.h"
@@ -102,6 +103,11 @@ bool TFormHOknoPM::ZacniOpis(const std::function<Odezva(ZkusebniOpis&)>& nacti) 
 
 void TFormHOknoPM::UkazKonecOpisu(const KonecOpisu& k) {
   posledniOpis_ = k;
+  // Recorded once the result is on the screen, as a finished text is.
+  QTimer::singleShot(
+      0, this, [this, z = ZaznamOpisu(k.zaznam, k.vysledek, opis_->NazevTextu(), QDateTime::currentDateTimeUtc())] {
+        ZapisDoDeniku(z);
+      });
   {
     ExamResultWindow okno(this, ProtokolOpisu{k.vysledek, opis_->NazevTextu(), QDateTime::currentDateTime()});
     okno.exec();
