@@ -401,12 +401,12 @@ TEST_F(MainWindowTest, SpeedGaugeHidesAndShows) {
 }
 
 TEST_F(MainWindowTest, HintsSplitIntoTooltipAndStatusBar) {
-  EXPECT_EQ(Find<StatusEdit>("EditRychlostAbsPrumer")->toolTip(), QString::fromUtf8("Absolutní průměrná rychlost  "));
+  EXPECT_EQ(Find<StatusEdit>("EditRychlostAbsPrumer")->toolTip(), QString::fromUtf8("Absolutní průměrná rychlost"));
   EXPECT_EQ(Find<StatusEdit>("EditRychlostAbsPrumer")->statusTip(),
-            QString::fromUtf8(" Absolutní průměrná rychlost měřená ve správných úhozech za minutu "));
+            QString::fromUtf8("Absolutní průměrná rychlost měřená ve správných úhozech za minutu"));
   QStatusTipEvent tip(QString::fromUtf8("Úvodní řádek souboru/lekce | Úvodní řádek souboru/lekce s popisem"));
   QApplication::sendEvent(w_.get(), &tip);
-  EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(), QString::fromUtf8(" Úvodní řádek souboru/lekce s popisem"));
+  EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(), QString::fromUtf8("Úvodní řádek souboru/lekce s popisem"));
   QStatusTipEvent plain(QStringLiteral("Bez dělení"));
   QApplication::sendEvent(w_.get(), &plain);
   EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(), QStringLiteral("Bez dělení"));

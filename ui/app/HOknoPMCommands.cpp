@@ -125,7 +125,7 @@ void TFormHOknoPM::CreateActions() {
                            QStringLiteral("O programu | Název, verze a licence programu"), QKeySequence(),
                            &TFormHOknoPM::MenuOaplikaciClick);
 
-  actionPokrok_ = NewAction("ActionPokrok", QStringLiteral("Můj &pokrok…"),
+  actionPokrok_ = NewAction("ActionPokrok", QStringLiteral("Můj pok&rok"),
                             QStringLiteral("Můj pokrok | Rychlost a chyby dokončených textů, lekce kurzu, slabé "
                                            "klávesy a čas psaní"),
                             QKeySequence(), &TFormHOknoPM::ActionPokrokExecute);
