@@ -43,7 +43,10 @@ void TFormHOknoPM::changeEvent(QEvent* event) {
 
 void TFormHOknoPM::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  ZapamatujNormalniMeze();
+  // Taken once the window system has said all it had to say: a window it
+  // maximises may first be moved to the screen's corner and only then be
+  // resized and called maximised.
+  QMetaObject::invokeMethod(this, &TFormHOknoPM::ZapamatujNormalniMeze, Qt::QueuedConnection);
 }
 
 void TFormHOknoPM::ZapamatujNormalniMeze() {
