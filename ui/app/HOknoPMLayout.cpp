@@ -58,6 +58,13 @@ void TFormHOknoPM::ZapamatujNormalniMeze() {
 
 void TFormHOknoPM::FormResize() {
   if (!startHotov_) LoadingStep();
+  // A window system that maximises may resize the window before it says
+  // so: another size of a normal window is taken back only once it has
+  // said all it had to say.
+  if (windowState() == Qt::WindowNoState && chtenaVelikost_ && size() != *chtenaVelikost_) {
+    QMetaObject::invokeMethod(this, &TFormHOknoPM::UpravRozvrzeni, Qt::QueuedConnection);
+    return;
+  }
   UpravRozvrzeni();
 }
 
