@@ -8,6 +8,7 @@
 
 #include "core/display/WindowBounds.h"
 #include "core/settings/Options.h"
+#include "ui/app/FramePlacer.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/StatusPanel.h"
 #include "ui/display/Hint.h"
@@ -164,7 +165,7 @@ bool TFormHOknoPM::VejdeSe(const QFont& font, int charSpace) {
 QSize TFormHOknoPM::NejvetsiKlient() const {
   const QWindow* native = windowHandle();
   QMargins frame = native ? native->frameMargins() : QMargins();
-  if (frame.isNull()) frame = ramNormalni_;
+  if (!FramePlacer::Known(frame)) frame = ramNormalni_;
   return AvailableArea(this).size().shrunkBy(frame);
 }
 
