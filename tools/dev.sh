@@ -26,7 +26,7 @@ packages=(g++ cmake make pkg-config
   hunspell hunspell-cs
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
-  xvfb xauth xdotool openbox
+  xvfb xauth xdotool openbox x11-utils
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 clazy)
 
 missing=()

@@ -97,6 +97,14 @@ class MainWindowTest : public ::testing::Test {
     w_.reset();
     Start();
   }
+  // The default font fills the 800-pixel test screen: a window that is to
+  // grow, or to move and stay whole on the screen, starts from this one.
+  void UseSmallFont() {
+    QFont small(QStringLiteral("Liberation Mono"));
+    small.setPointSize(8);
+    w_->PouzijFont(small);
+    QApplication::processEvents();
+  }
 
   void OnNextModal(std::function<void(QWidget*)> action) {
     modalWatchers_.push_back(std::make_unique<ModalWatcher>(std::move(action)));

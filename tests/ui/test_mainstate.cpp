@@ -127,7 +127,9 @@ TEST_F(MainStateTest, ClosingInTheMiddleOfALineResumesItsStartWithTheTotalsBefor
 
 TEST_F(MainStateTest, ThreeRestartsKeepTheWindowWhereAndAsLargeAsItWas) {
   Start();
-  w_->move(w_->pos() + QPoint(-7, -9));
+  UseSmallFont();
+  // Elsewhere, still wholly on the screen.
+  w_->move(w_->pos() + QPoint(13, -9));
   QApplication::processEvents();
   const QRect first = w_->frameGeometry();
   for (int run = 0; run < 3; ++run) {
@@ -306,6 +308,7 @@ TEST_F(MainStateTest, AFailingSaveInAReadOnlyFolderKeepsTheOldFile) {
 
 TEST_F(MainStateTest, TheFontDialogShowsTheSampleAppliesLiveAndPutsTheLineBack) {
   Start();
+  UseSmallFont();
   Find<QAction>("ActionContinue")->trigger();
   Type(AktLekce.Radky[0].substr(0, 3));
   const std::string line = Line();

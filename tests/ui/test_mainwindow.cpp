@@ -357,7 +357,8 @@ TEST_F(MainWindowTest, LessonChoicePresetsAndCancelKeepsTyping) {
 }
 
 TEST_F(MainWindowTest, LayoutFollowsTheFontWidth) {
-  const QSize panel = Find("Panel1")->size();
+  // The panel's own width: it spans the whole window, which may be wider.
+  const QSize panel(Find<StatusPanel>("Panel1")->NaturalWidth(), Find("Panel1")->height());
   QFont narrow(QStringLiteral("Liberation Mono"));
   narrow.setPixelSize(6);
   w_->PouzijFont(narrow);
@@ -371,14 +372,16 @@ TEST_F(MainWindowTest, LayoutFollowsTheFontWidth) {
   EXPECT_EQ(Find("Panel1")->y(), box.bottom() + 1);
 
   QFont wide(QStringLiteral("Liberation Mono"));
-  wide.setPixelSize(20);
+  wide.setPixelSize(12);  // wider than the panel, still within the screen
   w_->PouzijFont(wide);
   QApplication::processEvents();
   const QRect box2 = Find<TypingBox>("PaintBoxType")->geometry();
   EXPECT_GT(box2.width(), panel.width());
   EXPECT_EQ(box2.topLeft(), QPoint(kVychoziLeft, kVychoziTop));
   EXPECT_EQ(Find("Client")->width(), box2.width() + kRozdilSirky);
-  EXPECT_EQ(Find("Panel1")->x(), (Find("Client")->width() - panel.width()) / 2);
+  // The panel spans the wider window.
+  EXPECT_EQ(Find("Panel1")->x(), 0);
+  EXPECT_EQ(Find("Panel1")->width(), Find("Client")->width());
   EXPECT_EQ(Find("Panel1")->y(), box2.bottom() + 1);
 }
 
@@ -404,9 +407,9 @@ TEST_F(MainWindowTest, HintsSplitIntoTooltipAndStatusBar) {
   EXPECT_EQ(Find<StatusEdit>("EditRychlostAbsPrumer")->toolTip(), QString::fromUtf8("Absolutní průměrná rychlost"));
   EXPECT_EQ(Find<StatusEdit>("EditRychlostAbsPrumer")->statusTip(),
             QString::fromUtf8("Absolutní průměrná rychlost měřená ve správných úhozech za minutu"));
-  QStatusTipEvent tip(QString::fromUtf8("Úvodní řádek souboru/lekce | Úvodní řádek souboru/lekce s popisem"));
+  QStatusTipEvent tip(QString::fromUtf8("Úvodní řádek soubor/lekce | Úvodní řádek soubor/lekce s popisem"));
   QApplication::sendEvent(w_.get(), &tip);
-  EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(), QString::fromUtf8("Úvodní řádek souboru/lekce s popisem"));
+  EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(), QString::fromUtf8("Úvodní řádek soubor/lekce s popisem"));
   QStatusTipEvent plain(QStringLiteral("Bez dělení"));
   QApplication::sendEvent(w_.get(), &plain);
   EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(), QStringLiteral("Bez dělení"));

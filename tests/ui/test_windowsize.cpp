@@ -44,6 +44,8 @@ class WindowSizeTest : public MainWindowTest {
 
 TEST_F(WindowSizeTest, NormalWindowIsFixedAndMaximiseAndRestoreStillWork) {
   ExpectFixed("at start");
+  UseSmallFont();
+  ExpectFixed("with a small font");
   const QSize tight = w_->size();
 
   QFont wide(QStringLiteral("Liberation Mono"));
@@ -81,6 +83,7 @@ TEST_F(WindowSizeTest, NormalWindowIsFixedAndMaximiseAndRestoreStillWork) {
 // for the screen, and restored it takes its own size back; its normal bounds
 // are those it had before.
 TEST_F(WindowSizeTest, MaximisedByTheWindowSystemKeepsItsNormalBounds) {
+  UseSmallFont();
   const QRect normal = w_->geometry();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);

@@ -25,6 +25,7 @@
 #include "core/settings/SettingsLocation.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/HelpWindow.h"
+#include "ui/keyboard/KeyboardWindow.h"
 #include "ui/lessons/ErrInst.h"
 
 namespace {
@@ -133,6 +134,10 @@ TEST_F(X11Window, EveryCommandKeyWorksAfterAnyMenuWasOpenedAndClosed) {
         if (byMouse) {
           Click(w_->menuBar()->mapToGlobal(w_->menuBar()->actionGeometry(menus[m]).center()));
         } else {
+          // A menu closed by Esc leaves its title highlighted, as on other
+          // desktops, and Alt would then leave the bar: a second Esc does.
+          if (w_->menuBar()->activeAction()) Keys(QStringLiteral("Escape"));
+          ASSERT_TRUE(WaitFor([&] { return w_->menuBar()->activeAction() == nullptr; }));
           Keys(QStringLiteral("alt"));
           for (int i = 0; i < m; ++i) Keys(QStringLiteral("Right"));
           Keys(QStringLiteral("Down"));
@@ -145,6 +150,12 @@ TEST_F(X11Window, EveryCommandKeyWorksAfterAnyMenuWasOpenedAndClosed) {
         Keys(QString::fromLatin1(k.key));
         EXPECT_TRUE(WaitFor([&] { return fired[a] == before + 1; }, 1500));
         if (HelpWindow* help = w_->findChild<HelpWindow*>()) help->close();
+        // The keyboard window Ctrl+K shows may lie over the menu bar, where
+        // the next round clicks.
+        if (auto* keyboard = w_->findChild<KeyboardWindow*>(); keyboard && keyboard->isVisible()) {
+          Action("ActionKlavesnice")->trigger();
+          EXPECT_TRUE(WaitFor([&] { return !keyboard->isVisible(); }));
+        }
         QApplication::processEvents();
       }
     }

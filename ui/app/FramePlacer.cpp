@@ -9,6 +9,10 @@ FramePlacer::FramePlacer(QWidget* window, std::function<QPoint(QMargins)> place)
   window->installEventFilter(this);
 }
 
+bool FramePlacer::Known(const QMargins& frame) {
+  return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+}
+
 bool FramePlacer::eventFilter(QObject*, QEvent* event) {
   switch (event->type()) {
     case QEvent::Move:
@@ -22,7 +26,7 @@ bool FramePlacer::eventFilter(QObject*, QEvent* event) {
     deleteLater();
     return false;
   }
-  if (!window_->isVisible() || !native || native->frameMargins().isNull()) return false;
+  if (!window_->isVisible() || !native || !Known(native->frameMargins())) return false;
   if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
   // The client area goes where the frame leaves it: the widget's own idea
   // of its frame may date from before the window was framed.

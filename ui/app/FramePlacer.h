@@ -13,6 +13,11 @@ class QWidget;
 // start.
 class FramePlacer : public QObject {
  public:
+  // Whether the window system has said what frame the window has: while it
+  // is still framing it, it may answer nothing or a frame that takes the
+  // window's own size off its right and bottom.
+  static bool Known(const QMargins& frame);
+
   FramePlacer(QWidget* window, std::function<QPoint(QMargins)> place);
 
  protected:

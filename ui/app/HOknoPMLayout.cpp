@@ -8,6 +8,7 @@
 
 #include "core/display/WindowBounds.h"
 #include "core/settings/Options.h"
+#include "ui/app/FramePlacer.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/StatusPanel.h"
 #include "ui/display/Hint.h"
@@ -43,7 +44,10 @@ void TFormHOknoPM::changeEvent(QEvent* event) {
 
 void TFormHOknoPM::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  ZapamatujNormalniMeze();
+  // Taken once the window system has said all it had to say: a window it
+  // maximises may first be moved to the screen's corner and only then be
+  // resized and called maximised.
+  QMetaObject::invokeMethod(this, &TFormHOknoPM::ZapamatujNormalniMeze, Qt::QueuedConnection);
 }
 
 void TFormHOknoPM::ZapamatujNormalniMeze() {
@@ -55,6 +59,13 @@ void TFormHOknoPM::ZapamatujNormalniMeze() {
 
 void TFormHOknoPM::FormResize() {
   if (!startHotov_) LoadingStep();
+  // A window system that maximises may resize the window before it says
+  // so: another size of a normal window is taken back only once it has
+  // said all it had to say.
+  if (windowState() == Qt::WindowNoState && chtenaVelikost_ && size() != *chtenaVelikost_) {
+    QMetaObject::invokeMethod(this, &TFormHOknoPM::UpravRozvrzeni, Qt::QueuedConnection);
+    return;
+  }
   UpravRozvrzeni();
 }
 
@@ -154,7 +165,7 @@ bool TFormHOknoPM::VejdeSe(const QFont& font, int charSpace) {
 QSize TFormHOknoPM::NejvetsiKlient() const {
   const QWindow* native = windowHandle();
   QMargins frame = native ? native->frameMargins() : QMargins();
-  if (frame.isNull()) frame = ramNormalni_;
+  if (!FramePlacer::Known(frame)) frame = ramNormalni_;
   return AvailableArea(this).size().shrunkBy(frame);
 }
 
