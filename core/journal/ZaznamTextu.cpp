@@ -12,6 +12,7 @@
 bool ZaznamTextu::operator==(const ZaznamTextu& o) const {
   auto polozky = [](const std::vector<ChybneZnaky::Polozka>& v) {
     std::vector<std::pair<int, int>> r;
+    r.reserve(v.size());
     for (const auto& p : v) r.emplace_back(p.znak, p.pocet);
     return r;
   };

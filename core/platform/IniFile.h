@@ -33,7 +33,7 @@ class IniFile {
   explicit IniFile(std::string path);
 
   // The largest settings file read; a bigger one is refused like a pipe.
-  static constexpr std::size_t kMaxBytes = 1024 * 1024;
+  static constexpr std::size_t kMaxBytes = std::size_t{1024} * 1024;
 
   // Why the file was not read (Czech, e.g. "není obyčejný soubor"), or empty.
   // A refused file reads as empty, and Save() does not replace it.
