@@ -19,7 +19,9 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-std::string TooBig() { return "je větší než " + std::to_string(IniFile::kMaxBytes / (std::size_t{1024} * 1024)) + " MB"; }
+std::string TooBig() {
+  return "je větší než " + std::to_string(IniFile::kMaxBytes / (std::size_t{1024} * 1024)) + " MB";
+}
 
 // The whole file, when it is a regular file of at most kMaxBytes; else why
 // not. A pipe or a device is never opened (it could block, or never end);
