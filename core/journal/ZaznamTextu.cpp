@@ -151,7 +151,7 @@ std::optional<std::vector<ChybneZnaky::Polozka>> ChybyZnakuZTextu(const QString&
     const qsizetype start = i;
     while (i < s.size() && s.at(i).isDigit()) ++i;
     bool ok = false;
-    const int pocet = s.mid(start, i - start).toInt(&ok);
+    const int pocet = QStringView(s).mid(start, i - start).toInt(&ok);
     if (!ok || pocet < 1) return std::nullopt;
     r.push_back({*byte, pocet});
   }
