@@ -35,8 +35,10 @@ bool FramePlacer::eventFilter(QObject*, QEvent* event) {
   if (window_->geometry().topLeft() == client) {
     window_->removeEventFilter(this);
     deleteLater();
-  } else if (!moved_) {
-    moved_ = true;
+  } else if (moves_ < kMaxMoves) {
+    // The window manager may still place the window after the first move:
+    // a few more tries put it back, without fighting it for ever.
+    ++moves_;
     window_->setGeometry(QRect(client, window_->size()));
   }
   return false;

@@ -27,5 +27,6 @@ class FramePlacer : public QObject {
   QWidget* window_;
   std::function<QPoint(QMargins)> place_;
   int attempts_ = 0;
-  bool moved_ = false;
+  static constexpr int kMaxMoves = 3;
+  int moves_ = 0;
 };
