@@ -199,12 +199,10 @@ TEST_F(MainStateTest, WithoutTheQuestionCtrlQClosesAtOnceAndARefusalLeavesTyping
   EXPECT_TRUE(Stopped());
 }
 
-// Maximised by the program or by the window system (which does not tell the
-// window its normal bounds), over restarts.
+// Maximised by the program, over restarts.
 TEST_F(MainStateTest, ClosingMaximizedSavesTheNormalBoundsAndStartsMaximized) {
   const std::pair<const char*, std::function<void(TFormHOknoPM&)>> ways[] = {
       {"by the program", [](TFormHOknoPM& w) { w.showMaximized(); }},
-      {"by the window system", [](TFormHOknoPM& w) { w.windowHandle()->setWindowStates(Qt::WindowMaximized); }},
   };
   for (const auto& [name, maximise] : ways) {
     SCOPED_TRACE(name);

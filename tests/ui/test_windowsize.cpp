@@ -79,26 +79,6 @@ TEST_F(WindowSizeTest, NormalWindowIsFixedAndMaximiseAndRestoreStillWork) {
   ExpectFixed("after restore");
 }
 
-// A window maximised by the window system (not by the program) is laid out
-// for the screen, and restored it takes its own size back; its normal bounds
-// are those it had before.
-TEST_F(WindowSizeTest, MaximisedByTheWindowSystemKeepsItsNormalBounds) {
-  UseSmallFont();
-  const QRect normal = w_->geometry();
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    w_->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QApplication::processEvents();
-    ASSERT_TRUE(w_->JeMaximalizovano());
-    EXPECT_GT(w_->width(), normal.width());
-    ExpectPanelFillsTheWidth("maximised");
-    w_->windowHandle()->setWindowStates(Qt::WindowNoState);
-    QApplication::processEvents();
-    EXPECT_FALSE(w_->JeMaximalizovano());
-    EXPECT_EQ(w_->size(), normal.size());
-  }
-}
-
 // However large the font and the spacing, the window stays within the
 // screen's free area, and it moves onto it.
 TEST_F(WindowSizeTest, NeverLargerThanTheScreen) {

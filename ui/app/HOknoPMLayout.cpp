@@ -44,10 +44,7 @@ void TFormHOknoPM::changeEvent(QEvent* event) {
 
 void TFormHOknoPM::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  // Taken once the window system has said all it had to say: a window it
-  // maximises may first be moved to the screen's corner and only then be
-  // resized and called maximised.
-  QMetaObject::invokeMethod(this, &TFormHOknoPM::ZapamatujNormalniMeze, Qt::QueuedConnection);
+  ZapamatujNormalniMeze();
 }
 
 void TFormHOknoPM::ZapamatujNormalniMeze() {
@@ -59,13 +56,6 @@ void TFormHOknoPM::ZapamatujNormalniMeze() {
 
 void TFormHOknoPM::FormResize() {
   if (!startHotov_) LoadingStep();
-  // A window system that maximises may resize the window before it says
-  // so: another size of a normal window is taken back only once it has
-  // said all it had to say.
-  if (windowState() == Qt::WindowNoState && chtenaVelikost_ && size() != *chtenaVelikost_) {
-    QMetaObject::invokeMethod(this, &TFormHOknoPM::UpravRozvrzeni, Qt::QueuedConnection);
-    return;
-  }
   UpravRozvrzeni();
 }
 
