@@ -109,18 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FUZZ_CHECK(ReadFile(qpath) == written);
 
   {
-    // The position written back reads as it was read: a path with blanks
-    // at its ends included.
-    IniFile ini(path);
-    const TPozice read = CtiPozici(&ini);
-    ZapisPozici(read, &ini);
-    ini.Save();
-    const IniFile reread(path);
-    FUZZ_CHECK(read.UzivSoubor.contains(QLatin1Char('\n')) || read.UzivSoubor.contains(QLatin1Char('\r')) ||
-               CtiPozici(&reread).UzivSoubor == read.UzivSoubor);
-  }
-
-  {
     IniFile ini(path);
     ini.WriteString(section, key, value);
     FUZZ_CHECK(ini.ReadString(section, key, "\x01missing") == value);
@@ -137,6 +125,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       IniFile probe(path);
       FUZZ_CHECK(probe.ReadString(section, key, "") == value && now == value);
     }
+  }
+
+  {
+    // The position written back reads as it was read: a path with blanks
+    // at its ends included.
+    IniFile ini(path);
+    const TPozice read = CtiPozici(&ini);
+    ZapisPozici(read, &ini);
+    ini.Save();
+    const IniFile reread(path);
+    FUZZ_CHECK(read.UzivSoubor.contains(QLatin1Char('\n')) || read.UzivSoubor.contains(QLatin1Char('\r')) ||
+               CtiPozici(&reread).UzivSoubor == read.UzivSoubor);
   }
   return 0;
 }
