@@ -249,31 +249,15 @@ QSqlError Denik::VlozZaznam(const ZaznamTextu& z, bool transakce) {
   q.prepare(QStringLiteral("INSERT INTO texty(%1) VALUES (NULL%2)")
                 .arg(QLatin1String(kSloupce), QStringLiteral(", ?").repeated(25)));
   const QVariant nic;
-  const QVariantList hodnoty = {z.kdy.toUTC().toString(Qt::ISODateWithMs),
-                                JmenoDruhu(z.druh),
-                                z.cisloLekce,
-                                z.qwertz ? 1 : 0,
-                                z.soubor.isNull() ? QString(QLatin1String("")) : z.soubor,
-                                z.uhozy,
-                                z.spravne,
-                                z.chyby,
-                                z.ms,
-                                z.uhozuVTextu,
-                                z.rychlostZdanliva,
-                                z.rychlostAbsolutni,
-                                z.rychlostMin,
-                                z.rychlostPrumer,
-                                z.rychlostMax,
-                                z.rychlostAbsPrumer,
-                                z.frekvenceChyb,
-                                z.stupenChyb,
-                                z.stupenRychlosti,
-                                z.pokracovat ? 1 : 0,
-                                z.zkouska ? QVariant(z.zkouska->hrube) : nic,
-                                z.zkouska ? QVariant(z.zkouska->ciste) : nic,
-                                z.zkouska ? QVariant(z.zkouska->cistychZaMinutu) : nic,
-                                z.zkouska ? QVariant(z.zkouska->znamka) : nic,
-                                z.zkouska ? QVariant(z.zkouska->uroven) : nic};
+  QVariantList hodnoty = {z.kdy.toUTC().toString(Qt::ISODateWithMs), JmenoDruhu(z.druh), z.cisloLekce, z.qwertz ? 1 : 0,
+                          z.soubor.isNull() ? QString(QLatin1String("")) : z.soubor};
+  for (const int32_t cislo : z.Cisla()) hodnoty << cislo;
+  hodnoty << QVariantList{z.pokracovat ? 1 : 0,
+                          z.zkouska ? QVariant(z.zkouska->hrube) : nic,
+                          z.zkouska ? QVariant(z.zkouska->ciste) : nic,
+                          z.zkouska ? QVariant(z.zkouska->cistychZaMinutu) : nic,
+                          z.zkouska ? QVariant(z.zkouska->znamka) : nic,
+                          z.zkouska ? QVariant(z.zkouska->uroven) : nic};
   for (const QVariant& v : hodnoty) q.addBindValue(v);
   if (!q.exec()) return q.lastError();
   const qint64 id = q.lastInsertId().toLongLong();
@@ -344,21 +328,8 @@ std::vector<ZaznamTextu> Denik::Zaznamy() {
     z.cisloLekce = q.value(3).toInt();
     z.qwertz = q.value(4).toInt() != 0;
     z.soubor = q.value(5).toString();
-    int32_t* cisla[] = {&z.uhozy,
-                        &z.spravne,
-                        &z.chyby,
-                        &z.ms,
-                        &z.uhozuVTextu,
-                        &z.rychlostZdanliva,
-                        &z.rychlostAbsolutni,
-                        &z.rychlostMin,
-                        &z.rychlostPrumer,
-                        &z.rychlostMax,
-                        &z.rychlostAbsPrumer,
-                        &z.frekvenceChyb,
-                        &z.stupenChyb,
-                        &z.stupenRychlosti};
-    for (int k = 0; k < 14; ++k) *cisla[k] = q.value(6 + k).toInt();
+    const auto cisla = z.Cisla();
+    for (int k = 0; k < ZaznamTextu::kPocetCisel; ++k) *cisla[k] = q.value(6 + k).toInt();
     z.pokracovat = q.value(20).toInt() != 0;
     if (!q.isNull(21))
       z.zkouska = ZaznamTextu::Zkouska{q.value(21).toInt(), q.value(22).toInt(), q.value(23).toInt(),

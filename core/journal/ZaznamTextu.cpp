@@ -9,6 +9,38 @@
 #include "core/exam/Opis.h"
 #include "core/platform/Cp1250.h"
 
+namespace {
+
+// The one list of the figures, for a record and for a const one.
+template <class Zaznam>
+auto UkazateleCisel(Zaznam& z) {
+  return std::array{&z.uhozy,
+                    &z.spravne,
+                    &z.chyby,
+                    &z.ms,
+                    &z.uhozuVTextu,
+                    &z.rychlostZdanliva,
+                    &z.rychlostAbsolutni,
+                    &z.rychlostMin,
+                    &z.rychlostPrumer,
+                    &z.rychlostMax,
+                    &z.rychlostAbsPrumer,
+                    &z.frekvenceChyb,
+                    &z.stupenChyb,
+                    &z.stupenRychlosti};
+}
+
+}  // namespace
+
+std::array<int32_t*, ZaznamTextu::kPocetCisel> ZaznamTextu::Cisla() { return UkazateleCisel(*this); }
+
+std::array<int32_t, ZaznamTextu::kPocetCisel> ZaznamTextu::Cisla() const {
+  std::array<int32_t, kPocetCisel> r{};
+  const auto ukazatele = UkazateleCisel(*this);
+  for (int k = 0; k < kPocetCisel; ++k) r[k] = *ukazatele[k];
+  return r;
+}
+
 bool ZaznamTextu::operator==(const ZaznamTextu& o) const {
   auto polozky = [](const std::vector<ChybneZnaky::Polozka>& v) {
     std::vector<std::pair<int, int>> r;
@@ -174,22 +206,9 @@ QStringList Radek(const ZaznamTextu& z) {
                    JmenoDruhu(z.druh),
                    n(z.cisloLekce),
                    z.qwertz ? QStringLiteral("QWERTZ") : QStringLiteral("QWERTY"),
-                   z.soubor,
-                   n(z.uhozy),
-                   n(z.spravne),
-                   n(z.chyby),
-                   n(z.ms),
-                   n(z.uhozuVTextu),
-                   n(z.rychlostZdanliva),
-                   n(z.rychlostAbsolutni),
-                   n(z.rychlostMin),
-                   n(z.rychlostPrumer),
-                   n(z.rychlostMax),
-                   n(z.rychlostAbsPrumer),
-                   n(z.frekvenceChyb),
-                   n(z.stupenChyb),
-                   n(z.stupenRychlosti),
-                   z.pokracovat ? QStringLiteral("ano") : QStringLiteral("ne")};
+                   z.soubor};
+  for (const int32_t cislo : z.Cisla()) r << n(cislo);
+  r << (z.pokracovat ? QStringLiteral("ano") : QStringLiteral("ne"));
   if (z.zkouska)
     r << n(z.zkouska->hrube) << n(z.zkouska->ciste) << n(z.zkouska->cistychZaMinutu) << n(z.zkouska->znamka)
       << z.zkouska->uroven;
@@ -266,21 +285,8 @@ std::optional<ZaznamTextu> ZRadku(const QStringList& r) {
   if (r[4] != QStringLiteral("QWERTZ") && r[4] != QStringLiteral("QWERTY")) return std::nullopt;
   z.qwertz = r[4] == QStringLiteral("QWERTZ");
   z.soubor = r[5];
-  int32_t* cisla[] = {&z.uhozy,
-                      &z.spravne,
-                      &z.chyby,
-                      &z.ms,
-                      &z.uhozuVTextu,
-                      &z.rychlostZdanliva,
-                      &z.rychlostAbsolutni,
-                      &z.rychlostMin,
-                      &z.rychlostPrumer,
-                      &z.rychlostMax,
-                      &z.rychlostAbsPrumer,
-                      &z.frekvenceChyb,
-                      &z.stupenChyb,
-                      &z.stupenRychlosti};
-  for (int k = 0; k < 14; ++k) *cisla[k] = cislo32(r[6 + k]);
+  const auto cisla = z.Cisla();
+  for (int k = 0; k < ZaznamTextu::kPocetCisel; ++k) *cisla[k] = cislo32(r[6 + k]);
   if (r[20] != QStringLiteral("ano") && r[20] != QStringLiteral("ne")) return std::nullopt;
   z.pokracovat = r[20] == QStringLiteral("ano");
   if (!r[21].isEmpty()) {

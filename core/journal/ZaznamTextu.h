@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -54,6 +55,12 @@ struct ZaznamTextu {
   std::optional<Zkouska> zkouska;
   // Errors per expected Windows-1250 character.
   std::vector<ChybneZnaky::Polozka> chybyZnaku;
+
+  // The fourteen figures from `uhozy` to `stupenRychlosti`, in the order the
+  // journal and the CSV file keep them.
+  static constexpr int kPocetCisel = 14;
+  std::array<int32_t*, kPocetCisel> Cisla();
+  std::array<int32_t, kPocetCisel> Cisla() const;
 
   bool operator==(const ZaznamTextu& o) const;
 };

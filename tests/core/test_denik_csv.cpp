@@ -13,21 +13,8 @@ std::vector<ZaznamTextu> Zaznamy() {
     z.druh = static_cast<ZaznamTextu::Druh>(n);
     z.cisloLekce = n == 0 ? 44 : 0;
     z.qwertz = n % 2 == 1;
-    int32_t* cisla[] = {&z.uhozy,
-                        &z.spravne,
-                        &z.chyby,
-                        &z.ms,
-                        &z.uhozuVTextu,
-                        &z.rychlostZdanliva,
-                        &z.rychlostAbsolutni,
-                        &z.rychlostMin,
-                        &z.rychlostPrumer,
-                        &z.rychlostMax,
-                        &z.rychlostAbsPrumer,
-                        &z.frekvenceChyb,
-                        &z.stupenChyb,
-                        &z.stupenRychlosti};
-    for (int k = 0; k < 14; ++k) *cisla[k] = 1000 * n + k + 1;
+    const auto cisla = z.Cisla();
+    for (int k = 0; k < ZaznamTextu::kPocetCisel; ++k) *cisla[k] = 1000 * n + k + 1;
     z.pokracovat = n == 0;
     r.push_back(z);
   }
