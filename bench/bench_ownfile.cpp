@@ -5,8 +5,6 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 
 #include "core/lessons/Lekce.h"
 #include "core/platform/Cp1250.h"
+#include "tests/support/PeakMemory.h"
 
 namespace {
 
@@ -41,46 +40,17 @@ void Zapis(const QString& cesta, const QByteArray& bajty) {
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bajty) != bajty.size()) std::abort();
 }
 
-long Status(const char* klic) {
-  FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f) return -1;
-  char radek[256];
-  long kb = -1;
-  const std::size_t n = std::strlen(klic);
-  while (std::fgets(radek, sizeof radek, f))
-    if (std::strncmp(radek, klic, n) == 0 && radek[n] == ':') kb = std::atol(radek + n + 1);
-  std::fclose(f);
-  return kb;
-}
-
 // The memory one load needs at its peak, in bytes: a child process gives
 // its free heap back to the system, resets its high-water mark, loads the
 // file once and reports how far its resident size rose above where it
 // started.
 double SpickaPameti(const QString& cesta) {
-  int roura[2];
-  if (pipe(roura) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(roura[0]);
-    malloc_trim(0);
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-      std::fputs("5", f);
-      std::fclose(f);
-    }
-    const long pred = Status("VmRSS");
+  const std::optional<long> spicka = SpickaPametiPri([&] {
     LEKCE lekce;
     lekce.NactiSoubor(cesta);
-    const long spicka = (Status("VmHWM") - pred) * 1024;
-    [[maybe_unused]] const ssize_t w = write(roura[1], &spicka, sizeof spicka);
-    _exit(0);
-  }
-  close(roura[1]);
-  long spicka = -1;
-  if (read(roura[0], &spicka, sizeof spicka) != sizeof spicka) spicka = -1;
-  close(roura[0]);
-  waitpid(pid, nullptr, 0);
-  return static_cast<double>(spicka);
+    return true;
+  });
+  return static_cast<double>(spicka.value_or(-1));
 }
 
 // Loading a 10 MB own file into the lesson store, from the file to the
