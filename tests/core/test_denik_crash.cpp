@@ -12,25 +12,12 @@
 #include <string>
 
 #include "core/journal/Denik.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
 pid_t StartRecorder(const QString& path, int first, int* out) {
-  int pipefd[2];
-  if (pipe(pipefd) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipefd[1], STDOUT_FILENO);
-    close(pipefd[0]);
-    close(pipefd[1]);
-    const std::string p = path.toStdString();
-    const std::string f = std::to_string(first);
-    execl(JOURNAL_CHILD_PATH, JOURNAL_CHILD_PATH, p.c_str(), f.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(pipefd[1]);
-  *out = pipefd[0];
-  return pid;
+  return SpustSVystupem(JOURNAL_CHILD_PATH, {path.toStdString(), std::to_string(first)}, out);
 }
 
 QString IntegrityCheck(const QString& path) {

@@ -11,25 +11,13 @@
 #include <string>
 
 #include "core/platform/IniFile.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
 // Starts the saving program on `path`; its progress bytes come through *out.
 pid_t StartSaver(const std::string& path, const std::string& writer, int saves, int* out) {
-  int pipefd[2];
-  if (pipe(pipefd) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipefd[1], STDOUT_FILENO);
-    close(pipefd[0]);
-    close(pipefd[1]);
-    const std::string count = std::to_string(saves);
-    execl(SAVE_CHILD_PATH, SAVE_CHILD_PATH, path.c_str(), writer.c_str(), count.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(pipefd[1]);
-  *out = pipefd[0];
-  return pid;
+  return SpustSVystupem(SAVE_CHILD_PATH, {path, writer, std::to_string(saves)}, out);
 }
 
 int Wait(pid_t pid) {
