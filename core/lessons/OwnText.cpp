@@ -1,5 +1,6 @@
 #include "core/lessons/OwnText.h"
 
+#include "core/lessons/BinaryText.h"
 #include "core/lessons/Limits.h"
 #include "core/lessons/TextEncoding.h"
 #include "core/lessons/TextReader.h"

@@ -35,11 +35,6 @@ struct Prevod {
 // byte 0x81, which stands for them all.
 Prevod NaCp1250(std::string obsah);
 
-// A text that no one would type: it holds a NUL byte, or more than a tenth
-// of it are control characters other than tab, line ends, form feed and
-// Ctrl-Z. Given the text in Windows-1250.
-bool JeBinarni(std::string_view text);
-
 // How many times the byte occurs in the text.
 std::size_t Pocet(std::string_view text, char c);
 

@@ -1,3 +1,4 @@
+#include "core/lessons/BinaryText.h"
 #include "core/lessons/Limits.h"
 #include "core/lessons/OwnText.h"
 #include "core/lessons/TextEncoding.h"
