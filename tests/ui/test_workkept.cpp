@@ -56,20 +56,24 @@ class WorkKeptTest : public MainWindowTest {
 };
 
 // The state is written behind the Enter that ends a line, once the key has
-// been handled and drawn; the keys of a line write nothing.
+// been handled and drawn, on the saver's thread; the keys of a line write
+// nothing.
 TEST_F(WorkKeptTest, EveryLineEndIsASavePointAndNoOtherKeyIs) {
   Start();
   Lesson3();
   QApplication::processEvents();
+  w_->DokonciUlozeni();  // written on the saver's thread
   const std::string first = AktLekce.Radky[0];
   TypeBytes(first);
   QApplication::processEvents();
+  w_->DokonciUlozeni();  // written on the saver's thread
   const std::string beforeEnter = ReadAll(SettingsPath());
   EXPECT_EQ(Saved().ReadInteger("Lekce", "CisloRadku", 0), 1);
 
   Enter();
   EXPECT_EQ(ReadAll(SettingsPath()), beforeEnter) << "written on the keystroke path";
   QApplication::processEvents();
+  w_->DokonciUlozeni();  // written on the saver's thread
   const IniFile ini = Saved();
   EXPECT_EQ(ini.ReadInteger("Lekce", "CisloAkt", 0), 3);
   EXPECT_EQ(ini.ReadInteger("Lekce", "CisloRadku", 0), 2);
@@ -78,6 +82,7 @@ TEST_F(WorkKeptTest, EveryLineEndIsASavePointAndNoOtherKeyIs) {
   const std::string afterEnter = ReadAll(SettingsPath());
   TypeBytes(AktLekce.Radky[1].substr(0, 5));
   QApplication::processEvents();
+  w_->DokonciUlozeni();  // written on the saver's thread
   EXPECT_EQ(ReadAll(SettingsPath()), afterEnter);
 }
 
@@ -87,12 +92,15 @@ TEST_F(WorkKeptTest, LeavingTheWindowIsASavePoint) {
   Start();
   Lesson3();
   QApplication::processEvents();
+  w_->DokonciUlozeni();  // written on the saver's thread
   ASSERT_FALSE(Saved().ReadBool("Klavesnice", "Open", false));
   Action("ActionKlavesnice")->setChecked(true);
   QApplication::processEvents();
+  w_->DokonciUlozeni();  // written on the saver's thread
   EXPECT_FALSE(Saved().ReadBool("Klavesnice", "Open", false));
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   QApplication::processEvents();
+  w_->DokonciUlozeni();  // written on the saver's thread
   EXPECT_TRUE(Saved().ReadBool("Klavesnice", "Open", false));
   Action("ActionKlavesnice")->setChecked(false);
 }

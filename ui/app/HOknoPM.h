@@ -13,6 +13,8 @@
 #include "core/drill/Psani.h"
 #include "core/exam/Opis.h"
 #include "core/journal/ZaznamTextu.h"
+#include "core/platform/IniFile.h"
+#include "core/settings/SettingsSaver.h"
 
 class Denik;
 class HelpWindow;
@@ -51,6 +53,8 @@ class TFormHOknoPM : public QMainWindow {
   bool ZacniOpis(UrovenOpisu uroven, int cisloTextu);
   // The learner's journal; opened when first needed.
   Denik& Journal() { return *denik_; }
+  // Returns once the save points' writes in the background are done.
+  void DokonciUlozeni() { ukladac_.Flush(); }
 
   // Presents the text the lesson store holds, stopped, from its next line.
   void ZacniLekci();
@@ -183,6 +187,8 @@ class TFormHOknoPM : public QMainWindow {
   void ZaznamenejZavreni();
   QRect NormalniMeze() const;
   void UlozStav(bool ukazatChybu);
+  // The working state written into the settings as last read or saved.
+  IniFile StavKUlozeni();
   // A point where the work can be resumed (a line ended, a text started,
   // the window left): the state is written once the events before it, the
   // key's drawing among them, are done.
@@ -197,6 +203,10 @@ class TFormHOknoPM : public QMainWindow {
   bool vOtazceOpisu_ = false;
   QString iniSoubor_;  // the settings file saved to
   QString iniCteni_;   // the one read at start, until the first save
+  // The settings as read at start and as written since: a save point needs
+  // no read of the file, and writes it on the saver's thread.
+  std::optional<IniFile> iniPamet_;
+  SettingsSaver ukladac_;
   bool ukladatNastaveni_ = true;
   QStringList upozorneni_;  // what the learner is told once the window stands
   QFont fontPsani_;

@@ -1,7 +1,6 @@
 // The main window's side of the learner's journal: recording a finished
 // text, the progress window, and the records still waiting at exit.
 #include <QAction>
-#include <QFile>
 
 #include "core/journal/Denik.h"
 #include "core/platform/IniFile.h"
@@ -20,8 +19,8 @@ void TFormHOknoPM::ZapisDoDeniku(const ZaznamTextu& z) {
 void TFormHOknoPM::ActionPokrokExecute() {
   if (!pokrok_) {
     pokrok_ = new ProgressWindow(this, *denik_);
-    const IniFile ini(QFile::encodeName(iniSoubor_).toStdString());
-    pokrok_->NactiMisto(ini);
+    // Its place as last read or saved.
+    pokrok_->NactiMisto(*iniPamet_);
   }
   pokrok_->Obnov();
   pokrok_->show();

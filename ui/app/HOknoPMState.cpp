@@ -58,7 +58,7 @@ void TFormHOknoPM::FormCreate() {
   iniCteni_ = misto.cteni;
   // Beside the settings file: a portable copy keeps everything together.
   denik_ = std::make_unique<Denik>(QFileInfo(iniSoubor_).absolutePath() + QStringLiteral("/journal.sqlite"));
-  const IniFile ini(Cesta(iniCteni_));
+  const IniFile& ini = iniPamet_.emplace(Cesta(iniCteni_));
   ZkontrolujNastaveni(ini);
   NactiStatistiku(TypingStats, &ini);
   NactiChybneZnaky(ini, ChybyTextu, ChybyPoslednihoTextu);
@@ -123,7 +123,8 @@ void TFormHOknoPM::LoadingStep() {
   startHotov_ = true;
   PouzijFont(fontPsani_);
   {
-    const IniFile ini(Cesta(iniCteni_));
+    // The settings read at creation: the file is not read twice at start.
+    const IniFile& ini = *iniPamet_;
     const Odezva o = drill_.ObnovPozici(&ini);
     keyboard_->Read(ini);
     Ukaz(o);
@@ -212,9 +213,14 @@ void TFormHOknoPM::PlanujUlozeni() {
 }
 
 void TFormHOknoPM::UlozBod() {
+  if (!ukladatNastaveni_ || konecUlozen_) return;
   if (!zavreniPovoleno_ && isVisible()) OptionsRec.IsMaximized = JeMaximalizovano();
-  // A failure is reported by the save at exit; a line end asks nothing.
-  UlozStav(false);
+  // Built here, written on the saver's thread: the next key does not wait
+  // for the disk. A failure is reported by the save at exit.
+  try {
+    ukladac_.Save(StavKUlozeni(), Cesta(iniSoubor_));
+  } catch (const std::exception&) {
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -232,23 +238,31 @@ QRect TFormHOknoPM::NormalniMeze() const {
   return geometry().marginsAdded(ram);
 }
 
+IniFile TFormHOknoPM::StavKUlozeni() {
+  // Read from where the settings came from, so that what the program does
+  // not write itself moves along to the file saved to.
+  IniFile ini = *iniPamet_;
+  ZapisOkno(mezePriZavreni_.value_or(NormalniMeze()), &ini);
+  ZapisFont(ZaznamFontu(fontPsani_), &ini);
+  SaveOptions(OptionsRec, &ini);
+  UlozStatistiku(TypingStats, &ini);
+  UlozChybneZnaky(ChybyTextu, ChybyPoslednihoTextu, ini);
+  keyboard_->Write(ini);
+  if (pokrok_) pokrok_->UlozMisto(ini);
+  drill_.Lekce().UlozPozici(&ini);
+  iniPamet_ = ini;
+  return ini;
+}
+
 void TFormHOknoPM::UlozStav(bool ukazatChybu) {
   // The learner was told at start why nothing is saved.
   if (!ukladatNastaveni_) return;
   if (konecUlozen_) return;
+  // A save point still being written would land after this one.
+  ukladac_.Flush();
   QString duvod;
   try {
-    // Read from where the settings came from, so that what the program
-    // does not write itself moves along to the file saved to.
-    IniFile ini(Cesta(iniCteni_));
-    ZapisOkno(mezePriZavreni_.value_or(NormalniMeze()), &ini);
-    ZapisFont(ZaznamFontu(fontPsani_), &ini);
-    SaveOptions(OptionsRec, &ini);
-    UlozStatistiku(TypingStats, &ini);
-    UlozChybneZnaky(ChybyTextu, ChybyPoslednihoTextu, ini);
-    keyboard_->Write(ini);
-    if (pokrok_) pokrok_->UlozMisto(ini);
-    drill_.Lekce().UlozPozici(&ini);
+    IniFile ini = StavKUlozeni();
     // The user's configuration folder may not exist before the first save.
     QDir().mkpath(QFileInfo(iniSoubor_).absolutePath());
     ini.SaveAs(Cesta(iniSoubor_));
