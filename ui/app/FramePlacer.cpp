@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
-FramePlacer::FramePlacer(QWidget* window, std::function<QPoint(QMargins)> place)
+FramePlacer::FramePlacer(QWidget* window, std::function<QRect(QMargins)> place)
     : QObject(window), window_(window), place_(std::move(place)) {
   window->installEventFilter(this);
 }
@@ -30,16 +30,15 @@ bool FramePlacer::eventFilter(QObject*, QEvent* event) {
   if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
   // The client area goes where the frame leaves it: the widget's own idea
   // of its frame may date from before the window was framed.
-  const QMargins frame = native->frameMargins();
-  const QPoint client = place_(frame) + QPoint(frame.left(), frame.top());
-  if (window_->geometry().topLeft() == client) {
+  const QRect client = place_(native->frameMargins());
+  if (window_->geometry() == client) {
     window_->removeEventFilter(this);
     deleteLater();
   } else if (moves_ < kMaxMoves) {
     // The window manager may still place the window after the first move:
     // a few more tries put it back, without fighting it for ever.
     ++moves_;
-    window_->setGeometry(QRect(client, window_->size()));
+    window_->setGeometry(client);
   }
   return false;
 }

@@ -109,12 +109,16 @@ void TFormHOknoPM::NactiOkno(const IniFile& ini) {
   // where the layout pass would put it.
   new FramePlacer(this, [this, saved = r.topLeft()](QMargins frame) {
     ramNormalni_ = frame;
-    // The window was bounded before its frame was known: bounded again,
-    // frame and all fit the screen's free area.
+    // The window was bounded before its frame was known: bounded again so
+    // that frame and all fit the screen's free area, in the same request as
+    // its place.
+    const QSize bounded = size().boundedTo(NejvetsiKlient());
+    if (minimumSize() != minimumSize().boundedTo(bounded)) setMinimumSize(minimumSize().boundedTo(bounded));
     QMetaObject::invokeMethod(this, &TFormHOknoPM::UpravRozvrzeni, Qt::QueuedConnection);
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    return PolohaNaObrazovce(QRect(saved, size().grownBy(frame)), area);
+    const QPoint frameAt = PolohaNaObrazovce(QRect(saved, bounded.grownBy(frame)), area);
+    return QRect(frameAt + QPoint(frame.left(), frame.top()), bounded);
   });
 }
 
