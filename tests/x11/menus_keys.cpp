@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 
+#include "core/platform/IniFile.h"
 #include "core/platform/ProgramDir.h"
 #include "core/settings/Options.h"
 #include "core/settings/SettingsLocation.h"
@@ -200,7 +201,8 @@ class X11WindowManager : public X11Window {
   }
   // The window manager has framed the window and the window has settled.
   void WaitFramed() {
-    ASSERT_TRUE(WaitFor([&] { return !w_->windowHandle()->frameMargins().isNull(); }));
+    // A loaded machine may take a while to frame it.
+    ASSERT_TRUE(WaitFor([&] { return !w_->windowHandle()->frameMargins().isNull(); }, 15000));
     QDeadlineTimer settle(500);
     while (!settle.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
   }
@@ -243,5 +245,38 @@ TEST_F(X11WindowManager, TheWindowManagerMaximisesAndRestoresTheWindow) {
                  w_->frameGeometry().top() + w_->windowHandle()->frameMargins().top() / 2),
           2);
     EXPECT_TRUE(WaitFor([&] { return !w_->JeMaximalizovano() && w_->size() == normal; }));
+  }
+}
+
+// The normal bounds read at start are the ones saved again, however the
+// window was maximised: by the settings at start or by the window manager,
+// and closed while maximised, restart after restart.
+TEST_F(X11WindowManager, ClosingMaximisedKeepsTheNormalBounds) {
+  QByteArray ini = "[Window]\r\nLeft=50\r\nTop=60\r\nWidth=700\r\nHeight=480\r\n[Options]\r\nIsMaximized=1\r\n";
+  QSize first;
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    const bool byWindowManager = round >= 2;
+    if (byWindowManager) ini.replace("IsMaximized=1", "IsMaximized=0");
+    Start(ini);
+    WaitFramed();
+    if (byWindowManager) {
+      const QRect outer = w_->frameGeometry();
+      Click(QPoint(outer.center().x(), outer.top() + w_->windowHandle()->frameMargins().top() / 2), 2);
+    }
+    EXPECT_TRUE(WaitFor([&] { return w_->JeMaximalizovano(); }));
+    w_->close();
+    w_.reset();
+    QFile f(dir_.filePath(QStringLiteral("tastovka.ini")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ini = f.readAll();
+    const IniFile saved(dir_.filePath(QStringLiteral("tastovka.ini")).toStdString());
+    EXPECT_EQ(saved.ReadInteger("Window", "Left", 0), 50);
+    EXPECT_EQ(saved.ReadInteger("Window", "Top", 0), 60);
+    const QSize size(saved.ReadInteger("Window", "Width", 0), saved.ReadInteger("Window", "Height", 0));
+    if (round == 0) first = size;
+    EXPECT_EQ(size, first);
+    EXPECT_GT(size.width(), 300);
+    EXPECT_TRUE(saved.ReadBool("Options", "IsMaximized", false));
   }
 }

@@ -3,10 +3,18 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
-FramePlacer::FramePlacer(QWidget* window, std::function<QRect(QMargins)> place)
-    : QObject(window), window_(window), place_(std::move(place)) {
+FramePlacer::FramePlacer(QWidget* window, std::function<QRect(QMargins)> place,
+                         std::function<void(std::optional<QRect>)> placed)
+    : QObject(window), window_(window), place_(std::move(place)), placed_(std::move(placed)) {
   window->installEventFilter(this);
+  settle_.setSingleShot(true);
+  settle_.setInterval(kSettleMs);
+  connect(&settle_, &QTimer::timeout, this, [this] {
+    settled_ = true;
+    Done(placed_at_);
+  });
 }
 
 bool FramePlacer::Known(const QMargins& frame) {
@@ -23,7 +31,7 @@ bool FramePlacer::eventFilter(QObject*, QEvent* event) {
   }
   QWindow* native = window_->windowHandle();
   if (++attempts_ > 200) {  // a window without a frame, or one the window system keeps elsewhere
-    deleteLater();
+    Done(std::nullopt);
     return false;
   }
   if (!window_->isVisible() || !native || !Known(native->frameMargins())) return false;
@@ -31,9 +39,11 @@ bool FramePlacer::eventFilter(QObject*, QEvent* event) {
   // The client area goes where the frame leaves it: the widget's own idea
   // of its frame may date from before the window was framed.
   const QRect client = place_(native->frameMargins());
+  placed_at_ = client;
   if (window_->geometry() == client) {
-    window_->removeEventFilter(this);
-    deleteLater();
+    // A request the window system has not answered yet may still move the
+    // window: it stays watched a little longer before it counts as placed.
+    if (!settle_.isActive() && !settled_) settle_.start();
   } else if (moves_ < kMaxMoves) {
     // The window manager may still place the window after the first move:
     // a few more tries put it back, without fighting it for ever.
@@ -41,4 +51,11 @@ bool FramePlacer::eventFilter(QObject*, QEvent* event) {
     window_->setGeometry(client);
   }
   return false;
+}
+
+void FramePlacer::Done(std::optional<QRect> placed) {
+  settle_.stop();
+  window_->removeEventFilter(this);
+  deleteLater();
+  if (placed_) std::exchange(placed_, nullptr)(placed);
 }

@@ -2,7 +2,9 @@
 #include <QMargins>
 #include <QObject>
 #include <QRect>
+#include <QTimer>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -20,7 +22,10 @@ class FramePlacer : public QObject {
   // window's own size off its right and bottom.
   static bool Known(const QMargins& frame);
 
-  FramePlacer(QWidget* window, std::function<QRect(QMargins)> place);
+  // `placed` is told the client geometry once the window stands where it
+  // should, or nothing once the placer gives up.
+  FramePlacer(QWidget* window, std::function<QRect(QMargins)> place,
+              std::function<void(std::optional<QRect>)> placed = {});
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,7 +33,13 @@ class FramePlacer : public QObject {
  private:
   QWidget* window_;
   std::function<QRect(QMargins)> place_;
+  std::function<void(std::optional<QRect>)> placed_;
+  void Done(std::optional<QRect> placed);
   int attempts_ = 0;
   static constexpr int kMaxMoves = 3;
   int moves_ = 0;
+  static constexpr int kSettleMs = 400;
+  QTimer settle_;
+  bool settled_ = false;
+  std::optional<QRect> placed_at_;
 };

@@ -176,6 +176,11 @@ class TFormHOknoPM : public QMainWindow {
   // screen's free area, or at least grows no larger than it is.
   bool VejdeSe(const QFont& font, int charSpace);
   void ZapamatujNormalniMeze();
+  // The client geometry of a window read to stand at `saved`, once its
+  // frame is known.
+  QRect MistoSRamem(QPoint saved, QMargins frame);
+  // A framed window the frame placer has not put in its place yet.
+  bool CekaNaUmisteni() const;
   void ZobrazHint(const QString& hint);
 
   // Start-up, the close question and saving (HOknoPMState.cpp).
@@ -233,6 +238,11 @@ class TFormHOknoPM : public QMainWindow {
   // knows it.
   std::optional<QSize> chtenaVelikost_;
   std::optional<QRect> normalniMeze_;
+  // The outer bounds read at start, until the window stands there: before,
+  // its geometry is where it was put before it was framed (or maximised).
+  std::optional<QRect> mezeZeStartu_;
+  // Where the frame placer puts the client area, while it watches.
+  std::optional<QRect> cilUmisteni_;
 
   QWidget* client_ = nullptr;
   TypingBox* box_ = nullptr;

@@ -54,6 +54,13 @@ void TFormHOknoPM::ZapamatujNormalniMeze() {
   normalniMeze_ = geometry();
 }
 
+bool TFormHOknoPM::CekaNaUmisteni() const {
+  // Without a window manager nothing frames the window, and it stands
+  // where it was put.
+  const QWindow* native = windowHandle();
+  return mezeZeStartu_ && native && FramePlacer::Known(native->frameMargins());
+}
+
 void TFormHOknoPM::FormResize() {
   if (!startHotov_) LoadingStep();
   UpravRozvrzeni();

@@ -98,6 +98,7 @@ void TFormHOknoPM::ZkontrolujNastaveni(const IniFile& ini) {
 void TFormHOknoPM::NactiOkno(const IniFile& ini) {
   const QRect saved = CtiOkno(&ini);
   const QRect r = OpravMezeOkna(saved.x(), saved.y(), saved.width(), saved.height(), ObrazovkaPro(saved));
+  mezeZeStartu_ = r;
   // The bounds are the outer ones: the frame, once the window has one, is
   // taken off the size, so that what is saved at exit is what was read.
   const QSize ram = frameGeometry().size() - size();
@@ -107,19 +108,33 @@ void TFormHOknoPM::NactiOkno(const IniFile& ini) {
   // Once framed, the saved place may no longer hold the whole window (a
   // saved Top near the bottom, a window grown by its font): the frame goes
   // where the layout pass would put it.
-  new FramePlacer(this, [this, saved = r.topLeft()](QMargins frame) {
-    ramNormalni_ = frame;
-    // The window was bounded before its frame was known: bounded again so
-    // that frame and all fit the screen's free area, in the same request as
-    // its place.
-    const QSize bounded = size().boundedTo(NejvetsiKlient());
-    if (minimumSize() != minimumSize().boundedTo(bounded)) setMinimumSize(minimumSize().boundedTo(bounded));
-    QMetaObject::invokeMethod(this, &TFormHOknoPM::UpravRozvrzeni, Qt::QueuedConnection);
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QPoint frameAt = PolohaNaObrazovce(QRect(saved, bounded.grownBy(frame)), area);
-    return QRect(frameAt + QPoint(frame.left(), frame.top()), bounded);
-  });
+  new FramePlacer(
+      this, [this, saved = r.topLeft()](QMargins frame) { return MistoSRamem(saved, frame); },
+      [this](std::optional<QRect> placed) {
+        // Where the placer put the window is its normal place, if the window
+        // has been maximised since; a normal window is where it stands.
+        mezeZeStartu_.reset();
+        cilUmisteni_.reset();
+        if (placed && JeMaximalizovano())
+          normalniMeze_ = QRect(placed->topLeft(), normalniMeze_ ? normalniMeze_->size() : placed->size());
+        else
+          ZapamatujNormalniMeze();
+      });
+}
+
+QRect TFormHOknoPM::MistoSRamem(QPoint saved, QMargins frame) {
+  ramNormalni_ = frame;
+  // The window was bounded before its frame was known: bounded again so
+  // that frame and all fit the screen's free area, in the same request as
+  // its place.
+  const QSize bounded = size().boundedTo(NejvetsiKlient());
+  if (minimumSize() != minimumSize().boundedTo(bounded)) setMinimumSize(minimumSize().boundedTo(bounded));
+  QMetaObject::invokeMethod(this, &TFormHOknoPM::UpravRozvrzeni, Qt::QueuedConnection);
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QPoint frameAt = PolohaNaObrazovce(QRect(saved, bounded.grownBy(frame)), area);
+  cilUmisteni_ = QRect(frameAt + QPoint(frame.left(), frame.top()), bounded);
+  return *cilUmisteni_;
 }
 
 void TFormHOknoPM::LoadingStep() {
@@ -237,9 +252,16 @@ QRect TFormHOknoPM::NormalniMeze() const {
   const QMargins ram = native ? native->frameMargins() : QMargins();
   // A maximized window gives its normal bounds, with the frame it has when
   // it is not maximized.
-  if (JeMaximalizovano())
-    return normalniMeze_.value_or(normalGeometry()).marginsAdded(ramNormalni_.isNull() ? ram : ramNormalni_);
-  return geometry().marginsAdded(ram);
+  if (!JeMaximalizovano()) return geometry().marginsAdded(ram);
+  QRect meze = normalniMeze_.value_or(normalGeometry()).marginsAdded(ramNormalni_.isNull() ? ram : ramNormalni_);
+  // Maximised before it was placed: where it stood meanwhile was no place
+  // of the learner's.
+  if (CekaNaUmisteni()) {
+    const QMargins ramNyni = ramNormalni_.isNull() ? ram : ramNormalni_;
+    meze.moveTopLeft(cilUmisteni_ ? cilUmisteni_->topLeft() - QPoint(ramNyni.left(), ramNyni.top())
+                                  : mezeZeStartu_->topLeft());
+  }
+  return meze;
 }
 
 IniFile TFormHOknoPM::StavKUlozeni() {
