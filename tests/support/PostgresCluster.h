@@ -151,7 +151,8 @@ class PostgresCluster {
 
   std::string Spust() {
     bin_ = NajdiBinarky();
-    if (bin_.empty()) return "no PostgreSQL server installed (no /usr/lib/postgresql/*/bin/initdb; apt-get install postgresql)";
+    if (bin_.empty())
+      return "no PostgreSQL server installed (no /usr/lib/postgresql/*/bin/initdb; apt-get install postgresql)";
     char vzor[] = "/tmp/tastovka-pg-XXXXXX";
     if (!mkdtemp(vzor)) return "no temporary folder for the cluster";
     slozka_ = vzor;
@@ -171,8 +172,8 @@ class PostgresCluster {
     }
     if (geteuid() == 0 && chown(hesla.c_str(), uzivatel_, skupina_) != 0) return "cannot give the password file away";
     std::string out;
-    if (Proces({bin_ + "/initdb", "-D", data_, "-U", "postgres", "--pwfile=" + hesla, "--auth=scram-sha-256",
-                "-E", "UTF8", "--locale=C.UTF-8", "--no-sync"},
+    if (Proces({bin_ + "/initdb", "-D", data_, "-U", "postgres", "--pwfile=" + hesla, "--auth=scram-sha-256", "-E",
+                "UTF8", "--locale=C.UTF-8", "--no-sync"},
                true, {}, &out) != 0)
       return "initdb failed: " + out;
     for (int pokus = 0; pokus < 5; ++pokus) {
