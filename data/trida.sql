@@ -74,6 +74,11 @@ CREATE TABLE texty (
   CHECK (cardinality(chyby_znaky) = cardinality(chyby_pocty))
 );
 CREATE INDEX texty_zaka ON texty (zak, kdy);
+-- The teacher's overview reads each pupil's highest lesson and best copy
+-- test straight from these, not from every text.
+CREATE INDEX texty_lekce_zaka ON texty (zak, lekce) WHERE druh = 'lekce';
+CREATE INDEX texty_opisy_zaka ON texty (zak, zkouska_znamka, zkouska_cistych_za_minutu DESC, kdy DESC)
+  WHERE druh = 'opis' AND zkouska_znamka IS NOT NULL;
 
 -- The pupil's last place in the course, to follow them to another computer.
 CREATE TABLE pozice (
