@@ -20,6 +20,8 @@ BEGIN
   -- Only the class may connect, and nobody but the owner creates anything.
   EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
   EXECUTE format('GRANT CONNECT ON DATABASE %I TO tastovka_pupil, tastovka_teacher', current_database());
+  -- The class's queries are short: compiling them costs more than it saves.
+  EXECUTE format('ALTER DATABASE %I SET jit = off', current_database());
 END
 $$;
 REVOKE ALL ON SCHEMA public FROM PUBLIC;
