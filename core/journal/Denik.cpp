@@ -52,6 +52,15 @@ const std::vector<std::vector<const char*>>& Migrace() {
        " pocet INTEGER NOT NULL,"
        " PRIMARY KEY (text_id, znak)) WITHOUT ROWID",
        "CREATE INDEX texty_podle_casu ON texty(kdy)", "CREATE INDEX texty_podle_lekce ON texty(druh, lekce)"},
+      // 2: an id of its own for each text, made when it is recorded, and a
+      // mark once the class server has it (the id is the server's key, so a
+      // text sent twice is kept once). A trigger makes the id, so every
+      // writer of the table gives one.
+      {"ALTER TABLE texty ADD COLUMN uid TEXT", "ALTER TABLE texty ADD COLUMN odeslano INTEGER NOT NULL DEFAULT 0",
+       "UPDATE texty SET uid = lower(hex(randomblob(16)))", "CREATE UNIQUE INDEX texty_podle_uid ON texty(uid)",
+       "CREATE INDEX texty_neodeslane ON texty(id) WHERE odeslano = 0",
+       "CREATE TRIGGER texty_novy_uid AFTER INSERT ON texty WHEN NEW.uid IS NULL BEGIN"
+       " UPDATE texty SET uid = lower(hex(randomblob(16))) WHERE id = NEW.id; END"},
   };
   return kroky;
 }
