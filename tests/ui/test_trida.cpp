@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <optional>
 
 #include "core/journal/Denik.h"
@@ -16,6 +17,7 @@
 #include "ui/progress/ProgressWindow.h"
 #include "ui/trida/ClassWindow.h"
 #include "ui/trida/OfflineMark.h"
+#include "ui/trida/PasswordStore.h"
 #include "ui/trida/SignInDialog.h"
 
 namespace {
@@ -131,7 +133,7 @@ TEST(OfflineMarkTest, ShownOnlyWhileTheServerCannotBeReached) {
 
 ZaznamTextu Text(int lekce, int rychlost) {
   ZaznamTextu z;
-  z.kdy = QDateTime(QDate(2026, 3, 2), QTime(10, lekce), QTimeZone::UTC);
+  z.kdy = QDateTime(QDate(2026, 3, 2), QTime(10, lekce), Qt::UTC);
   z.cisloLekce = lekce;
   z.rychlostAbsolutni = rychlost;
   z.uhozy = 100;
@@ -204,15 +206,15 @@ TEST_F(ClassWindowTest, EveryPupilIsARowWithTheirFigures) {
         QStringLiteral("2,5 %"), QStringLiteral("↑"), QStringLiteral("ěščřž"),
         QStringLiteral("známka 1, 140 čistých úhozů/min")}},
       {1,
-       {QStringLiteral("malá"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("60"),
-        QStringLiteral("0,0 %"), QStringLiteral("↓"), QString(), QStringLiteral("–")}},
+       {QStringLiteral("malá"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("60"), QStringLiteral("0,0 %"),
+        QStringLiteral("↓"), QString(), QStringLiteral("–")}},
       {2,
        {QStringLiteral("novák"), QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("90"),
         QStringLiteral("10,4 %"), QStringLiteral("→"), QString(), QStringLiteral("–")}},
       // Nothing typed yet: no figure is made up, and a name is only text.
       {3,
-       {QStringLiteral("x'); DROP TABLE texty; --"), QStringLiteral("–"), QStringLiteral("0"),
-        QStringLiteral("–"), QStringLiteral("–"), QString(), QString(), QStringLiteral("–")}},
+       {QStringLiteral("x'); DROP TABLE texty; --"), QStringLiteral("–"), QStringLiteral("0"), QStringLiteral("–"),
+        QStringLiteral("–"), QString(), QString(), QStringLiteral("–")}},
   };
   for (const Case& c : cases) {
     for (size_t col = 0; col < c.cells.size(); ++col)
@@ -281,6 +283,35 @@ TEST_F(ClassWindowTest, TheClassGoesToACsvFileAndABadPlaceIsTold) {
   EXPECT_FALSE(okno_->ExportujDo(dir.path()));
   ASSERT_EQ(problems_.size(), 1u);
   EXPECT_TRUE(problems_[0].contains(QDir::toNativeSeparators(dir.path()))) << problems_[0].toStdString();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The desktop's keyring
+
+namespace {
+
+// The suite runs without a desktop session (offscreen, Xvfb): there the
+// keyring is missing, and a password must not end up anywhere else.
+TEST(DesktopKeyringTest, WithoutAKeyringNothingIsKeptAndTheReasonIsCzech) {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    GTEST_SKIP() << "a desktop session bus is present; this case needs a session without a keyring";
+  std::unique_ptr<PasswordStore> store = DesktopKeyring();
+  std::optional<QString> problem;
+  store->Write(QStringLiteral("tastovka-test@nikde"), QStringLiteral("tajne"), [&](const QString& p) { problem = p; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return problem.has_value(); }, 30000));
+  EXPECT_FALSE(problem->isEmpty());
+  EXPECT_TRUE(ProcHesloNelzeUlozit(*problem).startsWith(QStringLiteral("Heslo si nelze zapamatovat: ")));
+
+  bool read = false;
+  std::optional<QString> heslo;
+  store->Read(QStringLiteral("tastovka-test@nikde"), [&](std::optional<QString> h, const QString&) {
+    heslo = std::move(h);
+    read = true;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return read; }, 30000));
+  EXPECT_FALSE(heslo.has_value());
 }
 
 }  // namespace

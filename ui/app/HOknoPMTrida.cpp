@@ -62,9 +62,8 @@ void TFormHOknoPM::ZacniTridu() {
     UkazPrihlaseni(jmeno, QString());
     return;
   }
-  trida_->NactiHeslo(jmeno, [this, jmeno](std::optional<QString> heslo) {
-    UkazPrihlaseni(jmeno, heslo.value_or(QString()));
-  });
+  trida_->NactiHeslo(jmeno,
+                     [this, jmeno](std::optional<QString> heslo) { UkazPrihlaseni(jmeno, heslo.value_or(QString())); });
 }
 
 void TFormHOknoPM::UkazPrihlaseni(const QString& jmeno, const QString& heslo) {
@@ -90,7 +89,7 @@ void TFormHOknoPM::PrevezmiPoziciZeServeru() {
   // The settings file is written at every save point: its time is the
   // time of the position saved here.
   const QFileInfo mistni(iniCteni_);
-  const QDateTime kdy = mistni.exists() ? mistni.lastModified(QTimeZone::UTC) : QDateTime();
+  const QDateTime kdy = mistni.exists() ? mistni.lastModified().toUTC() : QDateTime();
   const std::optional<PoziceNaServeru>& server = trida_->PoziceZeServeru();
   if (!server || !ServerovaPoziceJeNovejsi(server, kdy)) return;
   IniFile ini = *iniPamet_;

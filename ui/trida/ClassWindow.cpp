@@ -52,8 +52,7 @@ ClassWindow::ClassWindow(QWidget* owner, Zdroj zdroj) : QWidget(owner, Qt::Windo
                                        QStringLiteral("Chybovost"), QStringLiteral("Trend"),
                                        QStringLiteral("Nejslabší klávesy"), QStringLiteral("Nejlepší opis")});
   tabulka_->horizontalHeaderItem(kLekce)->setToolTip(QStringLiteral("Nejvyšší napsaná lekce kurzu"));
-  tabulka_->horizontalHeaderItem(kRychlost)->setToolTip(
-      QStringLiteral("Správné úhozy za minutu v posledním textu"));
+  tabulka_->horizontalHeaderItem(kRychlost)->setToolTip(QStringLiteral("Správné úhozy za minutu v posledním textu"));
   tabulka_->horizontalHeaderItem(kChybovost)->setToolTip(QStringLiteral("Chybné úhozy v posledním textu"));
   tabulka_->horizontalHeaderItem(kTrend)->setToolTip(
       QStringLiteral("Rychlost posledních pěti textů proti pěti předchozím"));

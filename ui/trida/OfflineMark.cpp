@@ -9,8 +9,8 @@ OfflineMark::OfflineMark(QWidget* parent) : QLabel(parent) {
 }
 
 void OfflineMark::Ukaz(bool offline, int cekajici) {
-  setToolTip(cekajici > 0 ? QStringLiteral("Server třídy teď není dostupný. Výsledků čeká na odeslání: %1.")
-                                .arg(cekajici)
-                          : QStringLiteral("Server třídy teď není dostupný."));
+  setToolTip(cekajici > 0
+                 ? QStringLiteral("Server třídy teď není dostupný. Výsledků čeká na odeslání: %1.").arg(cekajici)
+                 : QStringLiteral("Server třídy teď není dostupný."));
   setVisible(offline);
 }

@@ -12,10 +12,8 @@ QString Duvod(const QKeychain::Job& job) {
     case QKeychain::NotImplemented:
       return QStringLiteral("v tomto sezení není k dispozici úložiště hesel pracovní plochy (klíčenka)");
     case QKeychain::AccessDeniedByUser:
-    case QKeychain::AccessDenied:
-      return QStringLiteral("úložiště hesel pracovní plochy přístup odmítlo");
-    default:
-      return QStringLiteral("úložiště hesel pracovní plochy odpovědělo chybou (%1)").arg(job.errorString());
+    case QKeychain::AccessDenied: return QStringLiteral("úložiště hesel pracovní plochy přístup odmítlo");
+    default: return QStringLiteral("úložiště hesel pracovní plochy odpovědělo chybou (%1)").arg(job.errorString());
   }
 }
 

@@ -30,8 +30,9 @@ SignInDialog::SignInDialog(QWidget* owner, const QString& server, Attempt attemp
   hlavni->addLayout(pole);
   zapamatovat_ = new QCheckBox(QStringLiteral("&Zapamatovat heslo"));
   zapamatovat_->setObjectName(QStringLiteral("Zapamatovat"));
-  zapamatovat_->setToolTip(QStringLiteral("Heslo se uloží do úložiště hesel pracovní plochy, nikdy do souboru "
-                                          "nastavení"));
+  zapamatovat_->setToolTip(
+      QStringLiteral("Heslo se uloží do úložiště hesel pracovní plochy, nikdy do souboru "
+                     "nastavení"));
   hlavni->addWidget(zapamatovat_);
 
   zprava_ = new QLabel;
