@@ -29,6 +29,14 @@ CREATE TABLE verze_schematu (verze integer NOT NULL);
 INSERT INTO verze_schematu VALUES (1);
 GRANT SELECT ON verze_schematu TO tastovka_pupil, tastovka_teacher;
 
+-- The pupils of this class, as the admin command enrols them: the roles
+-- are the whole server's, the class is this database's.
+CREATE TABLE zaci (
+  zak text PRIMARY KEY,
+  zapsan timestamptz NOT NULL DEFAULT now()
+);
+GRANT SELECT ON zaci TO tastovka_teacher;
+
 -- One finished text. The id is made on the pupil's computer when the text
 -- is recorded, so a text sent twice is kept once.
 CREATE TABLE texty (

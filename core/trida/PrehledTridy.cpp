@@ -27,8 +27,7 @@ SELECT z.zak,
             WHERE u.pocet > 0
             GROUP BY u.znak ORDER BY soucet DESC, u.znak LIMIT 5) w),
   ex.zkouska_hrube, ex.zkouska_ciste, ex.zkouska_cistych_za_minutu, ex.zkouska_znamka, ex.zkouska_uroven
-FROM (SELECT r.rolname::text AS zak FROM pg_roles r
-       WHERE r.rolcanlogin AND pg_has_role(r.oid, 'tastovka_pupil', 'MEMBER')) z
+FROM zaci z
 LEFT JOIN LATERAL (SELECT t.rychlost_absolutni, t.frekvence_chyb, t.kdy FROM texty t WHERE t.zak = z.zak
                     ORDER BY t.kdy DESC LIMIT 1) posl ON true
 LEFT JOIN LATERAL (SELECT avg(x.rychlost_absolutni) FILTER (WHERE x.n <= 5) AS nove,

@@ -22,8 +22,8 @@ struct RadekTridy {
   bool operator==(const RadekTridy&) const = default;
 };
 
-// Every pupil of the class (a member of tastovka_pupil that may log in),
-// those without a text too, ordered by name; read by a teacher. Empty with
+// Every pupil enrolled in the class database, those without a text too,
+// ordered by name; read by a teacher. Empty with
 // *chyba set when the query fails.
 std::vector<RadekTridy> PrehledTridy(QSqlDatabase db, const QDateTime& ted, QString* chyba = nullptr);
 

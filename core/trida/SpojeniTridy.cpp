@@ -15,6 +15,8 @@ QString DuvodSelhani(const QString& text, const NastaveniTridy& n, const QString
   if (Obsahuje(text, "password authentication failed") || Obsahuje(text, "no password supplied") ||
       (Obsahuje(text, "role \"") && Obsahuje(text, "does not exist")))
     return QStringLiteral("nesprávné jméno „%1“ nebo heslo").arg(jmeno);
+  if (Obsahuje(text, "permission denied for database"))
+    return QStringLiteral("účet „%1“ nepatří žákovi ani učiteli třídy").arg(jmeno);
   if (Obsahuje(text, "database \"") && Obsahuje(text, "does not exist"))
     return QStringLiteral("databáze „%1“ na něm neexistuje").arg(n.databaze);
   if (Obsahuje(text, "could not translate host name")) return QStringLiteral("počítač tohoto jména nelze najít");
