@@ -5,6 +5,8 @@ OfflineMark::OfflineMark(QWidget* parent) : QLabel(parent) {
   setText(QStringLiteral("offline, výsledky se odešlou později"));
   // Quiet: the status bar's own text, only a little greyer.
   setForegroundRole(QPalette::PlaceholderText);
+  // Clear of the window's edge.
+  setContentsMargins(0, 0, 6, 0);
   hide();
 }
 
