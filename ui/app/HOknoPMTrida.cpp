@@ -33,7 +33,7 @@ constexpr int kOdeslaniPriKonciMs = 3000;
 }  // namespace
 
 void TFormHOknoPM::CreateTridaAction() {
-  actionTrida_ = NewAction("ActionTrida", QStringLiteral("&Třída…"),
+  actionTrida_ = NewAction("ActionTrida", QStringLiteral("&Třída"),
                            QStringLiteral("Přehled třídy | Žáci třídy: dosažená lekce, rychlost, chyby, slabé "
                                           "klávesy a nejlepší opis"),
                            QKeySequence(), &TFormHOknoPM::ActionTridaExecute);
