@@ -20,6 +20,8 @@ BEGIN
   -- Only the class may connect, and nobody but the owner creates anything.
   EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
   EXECUTE format('GRANT CONNECT ON DATABASE %I TO tastovka_pupil, tastovka_teacher', current_database());
+  -- The class's queries are short: compiling them costs more than it saves.
+  EXECUTE format('ALTER DATABASE %I SET jit = off', current_database());
 END
 $$;
 REVOKE ALL ON SCHEMA public FROM PUBLIC;
@@ -74,6 +76,11 @@ CREATE TABLE texty (
   CHECK (cardinality(chyby_znaky) = cardinality(chyby_pocty))
 );
 CREATE INDEX texty_zaka ON texty (zak, kdy);
+-- The teacher's overview reads each pupil's highest lesson and best copy
+-- test straight from these, not from every text.
+CREATE INDEX texty_lekce_zaka ON texty (zak, lekce) WHERE druh = 'lekce';
+CREATE INDEX texty_opisy_zaka ON texty (zak, zkouska_znamka, zkouska_cistych_za_minutu DESC, kdy DESC)
+  WHERE druh = 'opis' AND zkouska_znamka IS NOT NULL;
 
 -- The pupil's last place in the course, to follow them to another computer.
 CREATE TABLE pozice (

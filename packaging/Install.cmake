@@ -18,6 +18,16 @@ install(CODE [[
   file(CREATE_LINK ../lib/tastovka/tastovka "${bin}/tastovka" SYMBOLIC)
 ]])
 
+# The class journal's admin command with its schema, for a school's server;
+# it finds trida.sql beside itself.
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/tastovka-trida DESTINATION ${TASTOVKA_INSTALL_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/data/trida.sql DESTINATION ${TASTOVKA_INSTALL_DIR})
+install(CODE [[
+  set(bin "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+  message(STATUS "Installing: ${bin}/tastovka-trida")
+  file(CREATE_LINK ../lib/tastovka/tastovka-trida "${bin}/tastovka-trida" SYMBOLIC)
+]])
+
 set(TASTOVKA_ID cz.tastovka.Tastovka)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${TASTOVKA_ID}.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${TASTOVKA_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)

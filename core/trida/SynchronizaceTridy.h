@@ -17,6 +17,7 @@ class SynchronizaceTridy : public QObject {
   Q_OBJECT
  public:
   enum class Stav { Nezname, Online, Offline };
+  Q_ENUM(Stav)  // so that StavZmenen can be queued to another thread
 
   // `denik` is the local journal file (journal.sqlite); the password is
   // kept in memory only, for reconnecting.
