@@ -1,4 +1,4 @@
-// The teacher's overview against a private PostgreSQL cluster: thirty
+// The teacher's overview window against a private PostgreSQL cluster: thirty
 // pupils with a thousand texts each, from the command to the first paint.
 #include <benchmark/benchmark.h>
 
