@@ -21,6 +21,7 @@ what=${1:-run}
 packages=(g++ cmake make pkg-config
   qt6-base-dev qt6-translations-l10n libqt6svg6
   libqt6sql6-sqlite libqt6sql6-psql postgresql qt6-charts-dev libqt6opengl6-dev
+  qtkeychain-qt6-dev
   libcanberra-dev sound-theme-freedesktop
   libgtest-dev libgmock-dev libbenchmark-dev
   hunspell hunspell-cs

@@ -24,6 +24,7 @@ TFormHOknoPM::TFormHOknoPM() : drill_(AktLekce, TypingStats, OptionsRec, ChybyTe
   CreateActions();
   CreateMenus();
   CreateOpisAction();
+  CreateTridaAction();
   timerSec_ = new QTimer(this);
   timerSec_->setObjectName(QStringLiteral("TimerSec"));
   timerSec_->setInterval(1000);

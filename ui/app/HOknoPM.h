@@ -21,6 +21,9 @@ class HelpWindow;
 class IniFile;
 class KeyboardGuide;
 class ProgressWindow;
+class ClassWindow;
+class OfflineMark;
+class UcastVeTride;
 class QAction;
 class QLabel;
 class QMenu;
@@ -160,6 +163,16 @@ class TFormHOknoPM : public QMainWindow {
   // report is on the screen; what could not be written goes in at exit.
   void ZapisDoDeniku(const ZaznamTextu& z);
   void DopisDenikPriKonci();
+  // The class on a server (HOknoPMTrida.cpp): signed in once the window
+  // stands, when the settings name a class; the results are sent at the
+  // end of each text and at exit.
+  void CreateTridaAction();
+  void ZacniTridu();
+  void UkazPrihlaseni(const QString& jmeno, const QString& heslo);
+  void PrevezmiPoziciZeServeru();
+  void OdesliDoTridy();
+  void KonecTridy();
+  void ActionTridaExecute();
 
   // Layout and caption (HOknoPMLayout.cpp).
   void FormResize();
@@ -258,6 +271,9 @@ class TFormHOknoPM : public QMainWindow {
   QMenu* menuPsani_ = nullptr;
   std::unique_ptr<Denik> denik_;
   ProgressWindow* pokrok_ = nullptr;
+  UcastVeTride* trida_ = nullptr;
+  OfflineMark* offline_ = nullptr;
+  ClassWindow* tridaOkno_ = nullptr;
 
   QAction* actionLekce_ = nullptr;
   QAction* actionOpenFile_ = nullptr;
@@ -274,6 +290,7 @@ class TFormHOknoPM : public QMainWindow {
   QAction* actionHelp_ = nullptr;
   QAction* actionAbout_ = nullptr;
   QAction* actionPokrok_ = nullptr;
+  QAction* actionTrida_ = nullptr;
 };
 
 // The help document: the application's help file, else ZEKO.html beside

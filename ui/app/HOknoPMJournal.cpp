@@ -13,6 +13,7 @@ void TFormHOknoPM::ZapisDoDeniku(const ZaznamTextu& z) {
   // A fault is told once; the record waits for the next text or the exit.
   const QString hlaseni = denik_->NoveHlaseni();
   if (!hlaseni.isEmpty()) ZobrazChybu(hlaseni);
+  OdesliDoTridy();
   if (pokrok_ && pokrok_->isVisible()) pokrok_->Obnov();
 }
 

@@ -151,9 +151,12 @@ void TFormHOknoPM::LoadingStep() {
   timerSec_->start();
   ulozeniPovoleno_ = true;
   if (SOkno) SOkno->Hotovo = true;
-  // Told once the window stands, not from inside its first layout pass.
-  if (!upozorneni_.isEmpty())
-    QTimer::singleShot(0, this, [this] { ZobrazChybu(upozorneni_.join(QStringLiteral("\r\n\r\n"))); });
+  // Told once the window stands, not from inside its first layout pass;
+  // the sign-in to a class comes after that.
+  QTimer::singleShot(0, this, [this] {
+    if (!upozorneni_.isEmpty()) ZobrazChybu(upozorneni_.join(QStringLiteral("\r\n\r\n")));
+    ZacniTridu();
+  });
   if (opisPoStartu_) {
     // Loaded once this paint is over: its problems open windows of their own.
     QTimer::singleShot(0, this, [this, opis = *opisPoStartu_] { ZacniOpis(opis.first, opis.second); });
@@ -311,6 +314,7 @@ void TFormHOknoPM::FormDestroy() {
   try {
     UlozStav(true);
     DopisDenikPriKonci();
+    KonecTridy();
   } catch (...) {
   }
 }
