@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QTranslator>
+#include <memory>
 
 #include "core/exam/ZkusebniOpis.h"
 #include "core/platform/ProgramDir.h"
@@ -13,9 +14,11 @@
 #include "ui/app/HOknoPM.h"
 #include "ui/app/SplashForm.h"
 #include "ui/exam/ExamStart.h"
+#include "ui/platform/KeyLatencyLog.h"
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
+  const std::unique_ptr<KeyLatencyLog> keyLog(KeyLatencyLog::FromEnvironment());
   // The whole interface is Czech, so the toolkit's own texts (file dialog,
   // standard buttons, context menus) are too, whatever the desktop's locale.
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
