@@ -12,9 +12,10 @@
 #include <vector>
 
 // A measuring aid, on only when the environment names a log file
-// (TASTOVKA_KEYLOG): for every key pressed, the time from its arrival to
-// the end of the last window repaint it caused, the repaint's flush to the
-// screen included, in microseconds, one a line; and, when
+// (TASTOVKA_KEYLOG): for every key pressed, the times from its arrival to
+// the end of the first window repaint after it and of the last one before
+// the next key, each repaint's flush to the screen included, in
+// microseconds, a key a line; and, when
 // TASTOVKA_KEYLOG_T0 gives the wall-clock nanoseconds at which the process
 // was launched, a first line "start <µs>" to the end of the first window
 // repaint. It is written when the program ends: nothing on the key's path
@@ -53,7 +54,10 @@ class KeyLatencyLog : public QObject {
     // here, so that the time after the flush is known.
     const bool done = watched->event(event);
     const int64_t now = clock_.nsecsElapsed();
-    if (keyAt_ >= 0) lastPaint_ = now;
+    if (keyAt_ >= 0) {
+      if (firstPaint_ < 0) firstPaint_ = now;
+      lastPaint_ = now;
+    }
     if (!startLogged_ && launchedAt_ > 0) {
       startLogged_ = true;
       const int64_t wall =
@@ -71,8 +75,10 @@ class KeyLatencyLog : public QObject {
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { Write(); });
   }
   void Close() {
-    if (keyAt_ >= 0 && lastPaint_ >= keyAt_) latencies_.push_back((lastPaint_ - keyAt_) / 1000);
+    if (keyAt_ >= 0 && firstPaint_ >= keyAt_)
+      latencies_.push_back({(firstPaint_ - keyAt_) / 1000, (lastPaint_ - keyAt_) / 1000});
     keyAt_ = -1;
+    firstPaint_ = -1;
     lastPaint_ = -1;
   }
   void Write() {
@@ -82,7 +88,9 @@ class KeyLatencyLog : public QObject {
     QFile f(path_);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     if (start_ >= 0) f.write("start " + QByteArray::number(static_cast<qlonglong>(start_)) + '\n');
-    for (int64_t us : latencies_) f.write(QByteArray::number(static_cast<qlonglong>(us)) + '\n');
+    for (const auto& [first, last] : latencies_)
+      f.write(QByteArray::number(static_cast<qlonglong>(first)) + ' ' +
+              QByteArray::number(static_cast<qlonglong>(last)) + '\n');
   }
 
   QString path_;
@@ -90,9 +98,10 @@ class KeyLatencyLog : public QObject {
   QElapsedTimer clock_;
   std::pair<uint64_t, int> lastKey_{0, 0};
   int64_t keyAt_ = -1;
+  int64_t firstPaint_ = -1;
   int64_t lastPaint_ = -1;
   int64_t start_ = -1;
   bool startLogged_ = false;
   bool written_ = false;
-  std::vector<int64_t> latencies_;
+  std::vector<std::pair<int64_t, int64_t>> latencies_;
 };
