@@ -27,6 +27,7 @@
 #include "ui/app/HelpWindow.h"
 #include "ui/app/StatusPanel.h"
 #include "ui/display/SpeedBar.h"
+#include "ui/display/StateField.h"
 #include "ui/display/StatusEdit.h"
 #include "ui/display/TypingBox.h"
 #include "ui/keyboard/KeyboardGuide.h"
@@ -150,7 +151,7 @@ class MainWindowTest : public ::testing::Test {
     QApplication::sendEvent(Focus(), &ev);
   }
   void Enter() { Key(Qt::Key_Return, QStringLiteral("\r")); }
-  QString Status0() const { return Find<QLabel>("StatusPanel0")->text(); }
+  QString Status0() const { return Find<StateField>("StatusPanel0")->text(); }
 
   static TApplication* App() { return qobject_cast<TApplication*>(qApp); }
 

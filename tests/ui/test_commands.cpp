@@ -222,7 +222,7 @@ TEST_F(CommandsTest, ModalCommandsStopTypingAroundTheirWindow) {
       EXPECT_EQ(shown, QString::fromLatin1(c.windowClass));
       EXPECT_TRUE(stoppedInside);
       EXPECT_EQ(Stopped(), !running);
-      EXPECT_EQ(Find<QLabel>("StatusPanel0")->text().mid(1),
+      EXPECT_EQ(Find<StateField>("StatusPanel0")->text().mid(1),
                 running ? QStringLiteral(" PSANÍ") : QStringLiteral(" STOP - stiskněte F9"));
     }
   }

@@ -391,7 +391,7 @@ TEST_F(MainStateTest, RestoringThePositionFollowsTheSavedText) {
       EXPECT_EQ(AktLekce.UhozuPred, before);
     }
     if (c.cisloAkt == 0) {
-      EXPECT_EQ(Find<QLabel>("StatusPanel0")->text(), QString::fromUtf8("# STOP - zvolte lekci!")) << c.what;
+      EXPECT_EQ(Find<StateField>("StatusPanel0")->text(), QString::fromUtf8("# STOP - zvolte lekci!")) << c.what;
     }
     if (c.told) {
       EXPECT_TRUE(problems_[0].second.contains(own + QLatin1Char('x'))) << problems_[0].second.toStdString();

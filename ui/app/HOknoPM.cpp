@@ -12,6 +12,7 @@
 #include "core/lessons/Lekce.h"
 #include "core/settings/Options.h"
 #include "ui/app/StatusPanel.h"
+#include "ui/display/StateField.h"
 #include "ui/display/StatusEdit.h"
 #include "ui/display/TypingBox.h"
 #include "ui/keyboard/KeyboardGuide.h"
@@ -62,11 +63,10 @@ void TFormHOknoPM::CreateControls() {
     FocusEdit();
   });
 
-  typingState_ = new QLabel(statusBar());
+  typingState_ = new StateField(statusBar());
   typingState_->setObjectName(QStringLiteral("StatusPanel0"));
   hintPanel_ = new QLabel(statusBar());
   hintPanel_->setObjectName(QStringLiteral("StatusPanel1"));
-  typingState_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   hintPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   typingState_->setFixedWidth(panel_->Scaled(150));
   // A long hint is cut, and never widens the window: the window's size is

@@ -27,6 +27,7 @@ class UcastVeTride;
 class QAction;
 class QLabel;
 class QMenu;
+class StateField;
 class StatusPanel;
 class TFontDialog;
 class TOpenDialogFile;
@@ -260,8 +261,8 @@ class TFormHOknoPM : public QMainWindow {
   QWidget* client_ = nullptr;
   TypingBox* box_ = nullptr;
   StatusPanel* panel_ = nullptr;
-  QLabel* typingState_ = nullptr;  // status bar: stopped or typing
-  QLabel* hintPanel_ = nullptr;    // status bar: the long hint
+  StateField* typingState_ = nullptr;  // status bar: stopped or typing
+  QLabel* hintPanel_ = nullptr;        // status bar: the long hint
   QTimer* timerSec_ = nullptr;
   QTimer* ulozeni_ = nullptr;  // the pending save point
   KeyboardGuide* keyboard_ = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/app/Application.h"
 #include "ui/app/HOknoPM.h"
 #include "ui/app/StatusPanel.h"
+#include "ui/display/StateField.h"
 #include "ui/display/StatusEdit.h"
 #include "ui/display/TypingBox.h"
 #include "ui/keyboard/KeyboardGuide.h"

@@ -21,6 +21,7 @@ StatusEdit* StatusPanel::NewEdit(QWidget* parent, const char* name, QRect design
   auto* e = new StatusEdit(parent);
   e->setObjectName(QLatin1String(name));
   placed_.push_back({e, design});
+  edits_.push_back(e);
   SetHint(e, hint);
   return e;
 }
@@ -207,7 +208,7 @@ void StatusPanel::Show(const PoleRadku& f) {
 }
 
 void StatusPanel::Publish() {
-  for (StatusEdit* e : findChildren<StatusEdit*>()) e->Publish();
+  for (StatusEdit* e : edits_) e->Publish();
 }
 
 void StatusPanel::ShowSpeedGroup(bool shown) {

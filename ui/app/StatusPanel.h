@@ -86,6 +86,7 @@ class StatusPanel : public QFrame {
   QLabel* scaleLabels_[9] = {};
   int offset_ = 0;  // of the controls, when the panel is wider than they need
   std::vector<Placed> placed_;
+  std::vector<StatusEdit*> edits_;  // every field, published once a second
   std::vector<LabelFit> labels_;
   double factor_ = 1.0;
 };

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QTranslator>
+#include <memory>
 
 #include "core/exam/ZkusebniOpis.h"
 #include "core/platform/ProgramDir.h"
@@ -13,9 +14,16 @@
 #include "ui/app/HOknoPM.h"
 #include "ui/app/SplashForm.h"
 #include "ui/exam/ExamStart.h"
+#include "ui/platform/KeyLatencyLog.h"
 
 int main(int argc, char** argv) {
+  // On X11 the toolkit sends the window's pixels through shared memory, and
+  // before it repaints a place it sent so it waits for the server to have
+  // read it: a round trip for every blink of the STOP mark and every key.
+  // The few pixels a key or a tick changes go through the socket quicker.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   TApplication app(argc, argv);
+  const std::unique_ptr<KeyLatencyLog> keyLog(KeyLatencyLog::FromEnvironment());
   // The whole interface is Czech, so the toolkit's own texts (file dialog,
   // standard buttons, context menus) are too, whatever the desktop's locale.
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "core/platform/Cp1250.h"
@@ -12,17 +13,15 @@ namespace {
 // The device-pixel rows and columns of `img` that differ from `background`,
 // as one rectangle; empty when none does.
 QRect InkOf(const QImage& img, QRgb background) {
-  int left = img.width(), right = -1, top = img.height(), bottom = -1;
+  const int width = img.width();
+  int left = width, right = -1, top = img.height(), bottom = -1;
   for (int y = 0; y < img.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    int first = -1, last = -1;
-    for (int x = 0; x < img.width(); ++x) {
-      if (row[x] != background) {
-        if (first < 0) first = x;
-        last = x;
-      }
-    }
-    if (first < 0) continue;
+    int first = 0;
+    while (first < width && row[first] == background) ++first;
+    if (first == width) continue;
+    int last = width - 1;
+    while (row[last] == background) --last;
     left = std::min(left, first);
     right = std::max(right, last);
     top = std::min(top, y);
@@ -42,17 +41,18 @@ QRect GlyphInk(const QFont& font, const QString& chars, qreal dpr) {
   QImage img(QSize(3 * em, 4 * em) * dpr, QImage::Format_RGB32);
   img.setDevicePixelRatio(dpr);
   const QRgb white = qRgb(255, 255, 255);
-  QRect device;
-  for (const QChar ch : chars) {
-    img.fill(white);
-    {
-      QPainter p(&img);
-      p.setFont(font);
-      p.setPen(Qt::black);
-      p.drawText(origin, QString(ch));
-    }
-    device |= InkOf(img, white);
+  img.fill(white);
+  {
+    // Every glyph over the others at the same origin: black on white only
+    // ever darkens a pixel, so the ink of the whole picture is the union of
+    // the glyphs' inks, found with one pass over the pixels. Each glyph is
+    // still drawn alone, with no neighbour to kern or join with.
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (const QChar ch : chars) p.drawText(origin, QString(ch));
   }
+  const QRect device = InkOf(img, white);
   if (device.isEmpty()) return {};
   // Device pixels back to whole logical pixels, rounded outwards.
   const int left = static_cast<int>(std::floor(device.left() / dpr));
