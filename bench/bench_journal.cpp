@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "core/journal/Denik.h"
+#include "core/journal/Pokrok.h"
 #include "ui/progress/ProgressWindow.h"
 
 namespace {
@@ -63,14 +64,18 @@ void BM_RecordText(benchmark::State& state) {
 BENCHMARK(BM_RecordText)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // From the command to the first paint of the chart, the journal holding
-// ten thousand texts and opened already (the program has recorded into it).
+// ten thousand texts and not opened yet, as after the start of the program.
 void BM_ProgressWindowFirstPaint(benchmark::State& state) {
   QTemporaryDir dir;
-  Denik d(dir.path() + QStringLiteral("/journal.sqlite"));
-  Napln(d, 10000);
+  const QString soubor = dir.path() + QStringLiteral("/journal.sqlite");
+  {
+    Denik d(soubor);
+    Napln(d, 10000);
+  }
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
+    Denik d(soubor);
     ProgressWindow w(nullptr, d);
     w.Obnov();
     w.show();
@@ -98,7 +103,7 @@ BENCHMARK(BM_ProgressWindowFirstPaint)
     ->ReportAggregatesOnly(true);
 
 // A journal of a hundred thousand texts: its size on disk and the time to
-// open it and read every record, as the progress window does.
+// open it and read what the progress window draws.
 void BM_Open100kJournal(benchmark::State& state) {
   QTemporaryDir dir;
   const QString soubor = dir.path() + QStringLiteral("/journal.sqlite");
@@ -109,7 +114,7 @@ void BM_Open100kJournal(benchmark::State& state) {
   size_t pocet = 0;
   for (auto _ : state) {
     Denik d(soubor);
-    pocet = d.Zaznamy().size();
+    pocet = d.ZaznamyProPrehled(kPosledniTextyChyb).size();
   }
   if (pocet != 100000) state.SkipWithError("records missing");
   state.counters["MB_on_disk"] = double(QFileInfo(soubor).size()) / (1024.0 * 1024.0);

@@ -1,15 +1,20 @@
 #include "core/journal/Denik.h"
 
+#include "core/journal/DenikSql.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <map>
 #include <utility>
+
+using namespace denik;
 
 namespace {
 
@@ -65,39 +70,9 @@ const std::vector<std::vector<const char*>>& Migrace() {
   return kroky;
 }
 
-constexpr char kSloupce[] =
-    "id, kdy, druh, lekce, qwertz, soubor, uhozy, spravne, chyby, doba_ms, uhozu_v_textu, rychlost_zdanliva, "
-    "rychlost_absolutni, rychlost_min, rychlost_prumer, rychlost_max, rychlost_abs_prumer, frekvence_chyb, "
-    "stupen_chyb, stupen_rychlosti, pokracovat, zkouska_hrube, zkouska_ciste, zkouska_cistych_za_minutu, "
-    "zkouska_znamka, zkouska_uroven";
-
 QString NoveSpojeni() {
   static QAtomicInt citac;
   return QStringLiteral("denik-%1").arg(citac.fetchAndAddRelaxed(1));
-}
-
-// SQLite's primary result code of a failed statement.
-int Kod(const QSqlError& e) { return e.nativeErrorCode().toInt() & 0xff; }
-
-bool JePoskozeni(const QSqlError& e) {
-  const int kod = Kod(e);
-  return kod == 11 /* SQLITE_CORRUPT */ || kod == 26 /* SQLITE_NOTADB */;
-}
-
-QString Duvod(const QSqlError& e) {
-  switch (Kod(e)) {
-    case 13: return QStringLiteral("na disku není volné místo");
-    case 3:
-    case 8:
-    case 23: return QStringLiteral("chybí oprávnění k zápisu");
-    case 14: return QStringLiteral("soubor nelze otevřít ani vytvořit (chybí složka nebo oprávnění)");
-    case 5:
-    case 6: return QStringLiteral("deník právě zapisuje jiná kopie programu");
-    case 10: return QStringLiteral("chyba při čtení či zápisu na disk");
-    default: break;
-  }
-  const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-  return text.isEmpty() ? QStringLiteral("neznámá chyba databáze") : text;
 }
 
 }  // namespace
@@ -153,35 +128,43 @@ bool Denik::Otevri() {
   if (otevreny_) return true;
   if (!Pripoj()) return false;
   const Stav stav = Pripravit();
-  if (stav == Stav::Pripraven) return true;
-  Odpoj();
-  return stav == Stav::Poskozen && OdlozPoskozeny();
+  if (stav != Stav::Pripraven) {
+    Odpoj();
+    if (stav != Stav::Poskozen || !OdlozPoskozeny()) return false;
+  }
+  PrevezmiOdlozene();
+  return otevreny_;
 }
 
 // Checks the file, switches it to write-ahead logging and brings its
 // schema up to date.
 Denik::Stav Denik::Pripravit() {
+  // A log left beside the file means the last program to write it did not
+  // close it (or another copy has it open): only then is every page read
+  // through at opening. Damage found later by any statement is handled
+  // the same way.
+  const bool poNehode = QFileInfo::exists(soubor_ + QStringLiteral("-wal"));
   QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
   QSqlQuery q(db);
-  const bool prectena = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next();
-  const bool poskozena = prectena ? q.value(0).toString() != QStringLiteral("ok") : JePoskozeni(q.lastError());
-  if (!prectena && !poskozena) {
-    Selhani(QStringLiteral("nelze přečíst"), Duvod(q.lastError()));
-    return Stav::Chyba;
-  }
-  q.finish();
-  if (poskozena) return Stav::Poskozen;
-
-  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
-    if (!q.exec(QLatin1String(pragma))) {
-      Selhani(QStringLiteral("nelze připravit"), Duvod(q.lastError()));
+  if (poNehode) {
+    const bool prectena = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next();
+    const bool poskozena = prectena ? q.value(0).toString() != QStringLiteral("ok") : JePoskozeni(q.lastError());
+    if (!prectena && !poskozena) {
+      Selhani(QStringLiteral("nelze přečíst"), Duvod(q.lastError()));
       return Stav::Chyba;
     }
+    q.finish();
+    if (poskozena) return Stav::Poskozen;
   }
-  if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-    Selhani(QStringLiteral("nelze přečíst"), Duvod(q.lastError()));
+
+  auto chyba = [this, &q](const QString& proc) {
+    if (JePoskozeni(q.lastError())) return Stav::Poskozen;
+    Selhani(proc, Duvod(q.lastError()));
     return Stav::Chyba;
-  }
+  };
+  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"})
+    if (!q.exec(QLatin1String(pragma))) return chyba(QStringLiteral("nelze připravit"));
+  if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return chyba(QStringLiteral("nelze přečíst"));
   const int verze = q.value(0).toInt();
   q.finish();
   if (verze > VerzeSchematu()) {
@@ -198,6 +181,7 @@ Denik::Stav Denik::Pripravit() {
     if (!ok) {
       const QSqlError e = q.lastError();
       q.exec(QStringLiteral("ROLLBACK"));
+      if (JePoskozeni(e)) return Stav::Poskozen;
       Selhani(QStringLiteral("nelze připravit"), Duvod(e));
       return Stav::Chyba;
     }
@@ -258,7 +242,7 @@ QSqlError Denik::VlozZaznam(const ZaznamTextu& z, bool transakce) {
   q.prepare(QStringLiteral("INSERT INTO texty(%1) VALUES (NULL%2)")
                 .arg(QLatin1String(kSloupce), QStringLiteral(", ?").repeated(25)));
   const QVariant nic;
-  QVariantList hodnoty = {z.kdy.toUTC().toString(Qt::ISODateWithMs), JmenoDruhu(z.druh), z.cisloLekce, z.qwertz ? 1 : 0,
+  QVariantList hodnoty = {KdyDoDeniku(z.kdy), JmenoDruhu(z.druh), z.cisloLekce, z.qwertz ? 1 : 0,
                           z.soubor.isNull() ? QString(QLatin1String("")) : z.soubor};
   for (const int32_t cislo : z.Cisla()) hodnoty << cislo;
   hodnoty << QVariantList{z.pokracovat ? 1 : 0,
@@ -283,8 +267,14 @@ QSqlError Denik::VlozZaznam(const ZaznamTextu& z, bool transakce) {
 }
 
 bool Denik::ZapisJeden(const ZaznamTextu& z, bool transakce) {
-  const QSqlError e = VlozZaznam(z, transakce);
+  QSqlError e = VlozZaznam(z, transakce);
   if (!e.isValid()) return true;
+  // A damaged file found only now goes aside as at opening; the record
+  // goes into the new journal.
+  if (PoPoskozeni(e)) {
+    e = VlozZaznam(z, transakce);
+    if (!e.isValid()) return true;
+  }
   Selhani(QStringLiteral("nelze zapsat"), Duvod(e));
   // A connection that failed a write may keep failing after the cause is
   // gone (a full disk freed): closing it rolls back what was begun, and
@@ -293,72 +283,37 @@ bool Denik::ZapisJeden(const ZaznamTextu& z, bool transakce) {
   return false;
 }
 
-bool Denik::ZapisVse(const std::vector<ZaznamTextu>& zaznamy) {
-  if (!Otevri()) return false;
-  QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
-  QSqlQuery q(db);
-  if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    Selhani(QStringLiteral("nelze zapsat"), Duvod(q.lastError()));
-    return false;
-  }
-  for (const ZaznamTextu& z : zaznamy) {
-    QSqlError e = VlozZaznam(z, false);
-    if (!e.isValid()) continue;
-    q = QSqlQuery();
-    db = QSqlDatabase();
-    Selhani(QStringLiteral("nelze zapsat"), Duvod(e));
-    Odpoj();
-    return false;
-  }
-  if (q.exec(QStringLiteral("COMMIT"))) return true;
-  Selhani(QStringLiteral("nelze zapsat"), Duvod(q.lastError()));
-  q = QSqlQuery();
-  db = QSqlDatabase();
+bool Denik::PoPoskozeni(const QSqlError& e) {
+  if (!JePoskozeni(e)) return false;
   Odpoj();
-  return false;
+  return OdlozPoskozeny();
 }
 
-std::vector<ZaznamTextu> Denik::Zaznamy() {
-  std::vector<ZaznamTextu> r;
-  if (!Otevri()) return r;
-  QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("SELECT %1 FROM texty ORDER BY kdy, id").arg(QLatin1String(kSloupce)))) {
-    Selhani(QStringLiteral("nelze přečíst"), Duvod(q.lastError()));
-    return r;
+QSqlError Denik::ZapisDavku(const std::vector<ZaznamTextu>& zaznamy, bool jenNezapsane) {
+  QSqlQuery q(QSqlDatabase::database(spojeni_, false));
+  if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return q.lastError();
+  for (const ZaznamTextu& z : zaznamy) {
+    QSqlError e;
+    if (jenNezapsane && JeZapsany(z, &e)) continue;
+    if (!e.isValid()) e = VlozZaznam(z, false);
+    if (e.isValid()) {
+      q.exec(QStringLiteral("ROLLBACK"));
+      return e;
+    }
   }
-  std::map<qint64, size_t> podleId;
-  while (q.next()) {
-    ZaznamTextu z;
-    z.id = q.value(0).toLongLong();
-    z.kdy = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs).toUTC();
-    z.druh = DruhZeJmena(q.value(2).toString()).value_or(ZaznamTextu::Druh::Soubor);
-    z.cisloLekce = q.value(3).toInt();
-    z.qwertz = q.value(4).toInt() != 0;
-    z.soubor = q.value(5).toString();
-    const auto cisla = z.Cisla();
-    for (int k = 0; k < ZaznamTextu::kPocetCisel; ++k) *cisla[k] = q.value(6 + k).toInt();
-    z.pokracovat = q.value(20).toInt() != 0;
-    if (!q.isNull(21))
-      z.zkouska = ZaznamTextu::Zkouska{q.value(21).toInt(), q.value(22).toInt(), q.value(23).toInt(),
-                                       q.value(24).toInt(), q.value(25).toString()};
-    podleId[z.id] = r.size();
-    r.push_back(std::move(z));
-  }
-  QSqlQuery znaky(db);
-  znaky.setForwardOnly(true);
-  if (!znaky.exec(QStringLiteral("SELECT text_id, znak, pocet FROM chyby_znaku ORDER BY text_id, znak"))) {
-    Selhani(QStringLiteral("nelze přečíst"), Duvod(znaky.lastError()));
-    return {};
-  }
-  while (znaky.next()) {
-    const auto it = podleId.find(znaky.value(0).toLongLong());
-    if (it == podleId.end()) continue;
-    r[it->second].chybyZnaku.push_back(
-        {static_cast<unsigned char>(znaky.value(1).toInt()), static_cast<int32_t>(znaky.value(2).toInt())});
-  }
-  return r;
+  if (q.exec(QStringLiteral("COMMIT"))) return {};
+  const QSqlError e = q.lastError();
+  q.exec(QStringLiteral("ROLLBACK"));
+  return e;
+}
+
+bool Denik::ZapisVse(const std::vector<ZaznamTextu>& zaznamy) {
+  if (!Otevri()) return false;
+  const QSqlError e = ZapisDavku(zaznamy, false);
+  if (!e.isValid()) return true;
+  Selhani(QStringLiteral("nelze zapsat"), Duvod(e));
+  Odpoj();
+  return false;
 }
 
 bool Denik::Smaz() {

@@ -5,13 +5,18 @@
 
 #include "core/journal/ZaznamTextu.h"
 
+class QSqlQuery;
+
 // The learner's journal: every finished text, kept in an SQLite file
 // (journal.sqlite beside the settings file). The file is opened when first
 // needed, never on the keystroke path.
 //
 // Nothing the learner typed is lost to a fault: a record that cannot be
-// written now waits in memory and goes in with the next one or at exit; a
-// file that is no database, or a damaged one, is moved aside under a dated
+// written now waits in memory and goes in with the next one or at exit,
+// and what cannot be written even then waits in a file beside the journal
+// until the next open; a file that is no database, or a damaged one (found
+// at opening after an unclean end, else by the first statement that meets
+// the damage), is moved aside under a dated
 // name and a new journal started; a journal another copy of the program is
 // writing is waited for.
 class Denik {
@@ -37,10 +42,22 @@ class Denik {
   // journal, not for the learner's texts.
   bool ZapisVse(const std::vector<ZaznamTextu>& zaznamy);
   int Cekajici() const { return static_cast<int>(cekajici_.size()); }
+  // At exit: the records that still cannot be written are put in a small
+  // file beside the journal (together with any that wait there already)
+  // and taken in at the next open. False when even that file cannot be
+  // written.
+  bool OdlozCekajici();
+  // Where the records wait between runs of the program.
+  QString SouborCekajicich() const;
 
   // Every recorded text in the order it was finished, the errors per
   // character with each. Empty when the journal cannot be read.
   std::vector<ZaznamTextu> Zaznamy();
+  // What the progress window draws, read quickly: every text in the order
+  // it was finished with when, what, the figures and the grades, but no
+  // file name nor copy-test figures; the errors per character only with
+  // the last `sChybami` texts.
+  std::vector<ZaznamTextu> ZaznamyProPrehled(int sChybami);
   // Forgets every text; waiting records are dropped too.
   bool Smaz();
 
@@ -66,6 +83,11 @@ class Denik {
   Stav Pripravit();
   bool OdlozPoskozeny();
   bool ZapisJeden(const ZaznamTextu& z, bool transakce = true);
+  bool PoPoskozeni(const QSqlError& e);
+  std::vector<ZaznamTextu> Cti(const char* sloupce, ZaznamTextu (*radek)(const QSqlQuery&), qint64 sChybami);
+  void PrevezmiOdlozene();
+  QSqlError ZapisDavku(const std::vector<ZaznamTextu>& zaznamy, bool jenNezapsane);
+  bool JeZapsany(const ZaznamTextu& z, QSqlError* chyba);
   QSqlError VlozZaznam(const ZaznamTextu& z, bool transakce);
   void Selhani(const QString& proc, const QString& duvod);
 
@@ -73,6 +95,7 @@ class Denik {
   QString spojeni_;
   bool otevreny_ = false;
   bool hlaseno_ = false;
+  bool prevzato_ = false;
   int cekaniMs_ = 5000;
   QString problem_;
   QString hlaseni_;

@@ -35,6 +35,29 @@ std::vector<BodPokroku> BodyPokroku(const std::vector<ZaznamTextu>& zaznamy, con
   return body;
 }
 
+QList<QPointF> ThinOutLine(const QList<QPointF>& points, int maxPoints) {
+  const qsizetype n = points.size();
+  if (n <= maxPoints || maxPoints < 4) return points;
+  const qsizetype runs = (maxPoints - 2) / 2;
+  QList<QPointF> r;
+  r.reserve(maxPoints);
+  r << points.front();
+  for (qsizetype b = 0; b < runs; ++b) {
+    const qsizetype from = b * n / runs, to = (b + 1) * n / runs;
+    qsizetype low = from, high = from;
+    for (qsizetype i = from + 1; i < to; ++i) {
+      if (points[i].y() < points[low].y()) low = i;
+      if (points[i].y() > points[high].y()) high = i;
+    }
+    const qsizetype first = std::min(low, high), second = std::max(low, high);
+    // The first and the last point are there already.
+    if (first != 0 && first != n - 1) r << points[first];
+    if (second != first && second != n - 1) r << points[second];
+  }
+  r << points.back();
+  return r;
+}
+
 std::array<StavLekce, kPocetLekciKurzu> PrehledLekci(const std::vector<ZaznamTextu>& zaznamy, const QTimeZone& zona) {
   std::array<StavLekce, kPocetLekciKurzu> r{};
   auto lepsi = [](int stary, int novy) { return stary == 0 ? novy : std::min(stary, novy); };

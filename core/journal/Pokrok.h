@@ -1,6 +1,8 @@
 #pragma once
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QPointF>
 #include <QTimeZone>
 #include <array>
 #include <vector>
@@ -30,6 +32,12 @@ struct BodPokroku {
 };
 inline constexpr int kOknoPrumeru = 10;
 std::vector<BodPokroku> BodyPokroku(const std::vector<ZaznamTextu>& zaznamy, const VyberTextu& vyber);
+
+// A line of many points drawn with at most `maxPoints` of them: of each run
+// of neighbouring points the lowest and the highest stay, in their order,
+// and so do the first and the last point. A chart a few hundred pixels wide
+// draws it as it would draw all of them, in a fraction of the time.
+QList<QPointF> ThinOutLine(const QList<QPointF>& points, int maxPoints);
 
 // One built-in lesson in the course table.
 struct StavLekce {

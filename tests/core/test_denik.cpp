@@ -213,6 +213,18 @@ INSTANTIATE_TEST_SUITE_P(Soubory, DenikPoskozenyTest,
                                            Poskozeni{"OverwrittenPages", PrepsaneStranky}),
                          [](const auto& info) { return std::string(info.param.nazev); });
 
+// A file closed cleanly is not read through at opening: the damage is
+// found by the first read that meets it, with the same outcome.
+TEST_F(DenikTest, DamageFoundWhileReadingMovesTheFileAside) {
+  PrepsaneStranky(Cesta());
+  Denik d(Cesta());
+  EXPECT_TRUE(d.ZaznamyProPrehled(kPosledniTextyChyb).empty());
+  ASSERT_FALSE(d.OdlozenySoubor().isEmpty());
+  EXPECT_TRUE(d.NoveHlaseni().contains(QDir::toNativeSeparators(d.OdlozenySoubor())));
+  ASSERT_TRUE(d.Zapis(Vzor(3))) << d.Problem().toStdString();
+  EXPECT_EQ(Precti().size(), 1u);
+}
+
 // A journal that cannot be used now keeps the records in memory, says so
 // once, and writes them all as soon as it can.
 TEST_F(DenikTest, FolderInItsPlaceKeepsRecordsUntilTheFileCanBeWritten) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -73,6 +74,8 @@ TEST_F(ProgressTest, FinishedTextsAreRecordedAndShownAlsoAfterARestart) {
     EXPECT_EQ(p->Zaznamy()[2].uhozy, 3);
     EXPECT_EQ(Points(p), 3);
     auto* tabulka = p->findChild<QTableWidget*>(QStringLiteral("TabulkaLekci"));
+    // The course table is filled when its page is shown.
+    p->findChild<QTabWidget*>()->setCurrentIndex(1);
     EXPECT_EQ(tabulka->item(0, 1)->text(), QStringLiteral("2×"));
     EXPECT_EQ(tabulka->item(1, 1)->text(), QStringLiteral("1×"));
     EXPECT_EQ(tabulka->item(2, 1)->text(), QStringLiteral("–"));
@@ -116,6 +119,28 @@ TEST_F(ProgressTest, WaitingRecordsAreWrittenAtExit) {
   EXPECT_EQ(d.Zaznamy().size(), 1u);
 }
 
+// Still no journal at exit: the records wait beside it, the learner is
+// told where, and the next run takes them in.
+TEST_F(ProgressTest, RecordsNotWrittenAtExitWaitForTheNextRun) {
+  ASSERT_TRUE(QDir().mkdir(Journal()));
+  Finish(4);
+  Finish(6);
+  problems_.clear();
+  const QString bokem = w_->Journal().SouborCekajicich();
+  Restart();
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_TRUE(problems_[0].second.contains(QDir::toNativeSeparators(bokem))) << problems_[0].second.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(bokem));
+  ASSERT_TRUE(QDir().rmdir(Journal()));
+
+  ProgressWindow* p = OpenProgress();
+  ASSERT_EQ(p->Zaznamy().size(), 2u);
+  EXPECT_EQ(p->Zaznamy()[0].cisloLekce, 4);
+  EXPECT_EQ(p->Zaznamy()[1].cisloLekce, 6);
+  EXPECT_EQ(Points(p), 2);
+  EXPECT_FALSE(QFileInfo::exists(bokem));
+}
+
 TEST_F(ProgressTest, ExportWritesEveryRecordAndABadPlaceIsReported) {
   Finish(1);
   Finish(5);
@@ -126,7 +151,8 @@ TEST_F(ProgressTest, ExportWritesEveryRecordAndABadPlaceIsReported) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const auto zpet = ZaznamyZCsv(f.readAll());
   ASSERT_TRUE(zpet);
-  EXPECT_EQ(*zpet, p->Zaznamy());
+  ASSERT_EQ(zpet->size(), 2u);
+  EXPECT_EQ(*zpet, w_->Journal().Zaznamy());
 
   problems_.clear();
   EXPECT_FALSE(p->ExportujDo(dir_.path()));

@@ -1,6 +1,7 @@
 // The main window's side of the learner's journal: recording a finished
 // text, the progress window, and the records still waiting at exit.
 #include <QAction>
+#include <QDir>
 
 #include "core/journal/Denik.h"
 #include "core/platform/IniFile.h"
@@ -31,7 +32,15 @@ void TFormHOknoPM::ActionPokrokExecute() {
 
 void TFormHOknoPM::DopisDenikPriKonci() {
   if (denik_->DopisCekajici()) return;
-  ZobrazChybu(
-      denik_->Problem() +
-      QStringLiteral("\r\nNezapsané záznamy psaní: %1 — při ukončení programu se ztratí.").arg(denik_->Cekajici()));
+  const QString problem = denik_->Problem();
+  const int pocet = denik_->Cekajici();
+  if (denik_->OdlozCekajici()) {
+    ZobrazChybu(problem + QStringLiteral("\r\nNezapsané záznamy psaní (%1) jsou uloženy v souboru %2; program je "
+                                         "zapíše do deníku, až ho příště otevře.")
+                              .arg(pocet)
+                              .arg(QDir::toNativeSeparators(denik_->SouborCekajicich())));
+    return;
+  }
+  ZobrazChybu(problem + QStringLiteral("\r\n") + denik_->Problem() +
+              QStringLiteral("\r\nNezapsané záznamy psaní: %1 — při ukončení programu se ztratí.").arg(pocet));
 }

@@ -18,6 +18,10 @@ const QColor kChyby(0xc0, 0x39, 0x2b);
 const QColor kProbrana(0xff, 0xf1, 0xbf);
 const QColor kSplnena(0xcf, 0xef, 0xcb);
 
+// Points of an average line at most: a low and a high point to each pixel
+// of a chart 600 pixels wide, which the window is at first.
+constexpr int kBodyCary = 1200;
+
 // One point per text without a line between them: a line series draws all
 // its points in one item, which keeps ten thousand texts quick.
 QLineSeries* Body(const QString& nazev, const QColor& barva) {
@@ -41,10 +45,12 @@ QLineSeries* Body(const QString& nazev, const QColor& barva) {
   return s;
 }
 
-QLineSeries* Cara(const QString& nazev, const QColor& barva, Qt::PenStyle styl) {
+// A solid line: a dashed pen along thousands of points costs a third of
+// a second to paint.
+QLineSeries* Cara(const QString& nazev, const QColor& barva) {
   auto* s = new QLineSeries;
   s->setName(nazev);
-  s->setPen(QPen(barva, 2, styl));
+  s->setPen(QPen(barva, 2));
   return s;
 }
 
@@ -62,9 +68,9 @@ void ProgressWindow::KresliGraf() {
     chart->legend()->setAlignment(Qt::AlignBottom);
     const QList<QLineSeries*> rady = {
         Body(QStringLiteral("Rychlost textu"), kRychlost),
-        Cara(QStringLiteral("Průměr rychlosti (posledních %1)").arg(kOknoPrumeru), kRychlost, Qt::SolidLine),
+        Cara(QStringLiteral("Průměr rychlosti (posledních %1)").arg(kOknoPrumeru), kRychlost),
         Body(QStringLiteral("Chyby textu"), kChyby),
-        Cara(QStringLiteral("Průměr chyb (posledních %1)").arg(kOknoPrumeru), kChyby, Qt::DashLine)};
+        Cara(QStringLiteral("Průměr chyb (posledních %1)").arg(kOknoPrumeru), kChyby)};
     auto* osaX = new QValueAxis;
     osaX->setTitleText(QStringLiteral("Dokončené texty v pořadí"));
     osaX->setLabelFormat(QStringLiteral("%d"));
@@ -85,6 +91,7 @@ void ProgressWindow::KresliGraf() {
   }
   const std::vector<BodPokroku> body = BodyPokroku(zaznamy_, Vybrano(*vyber_));
   QList<QPointF> rychlost, prumerRychlosti, chyby, prumerChyb;
+  for (QList<QPointF>* rada : {&rychlost, &prumerRychlosti, &chyby, &prumerChyb}) rada->reserve(qsizetype(body.size()));
   double maxRychlost = 100, maxChyby = 10;
   for (size_t i = 0; i < body.size(); ++i) {
     const double x = double(i + 1);
@@ -97,9 +104,9 @@ void ProgressWindow::KresliGraf() {
   }
   const QList<QAbstractSeries*> rady = chart->series();
   static_cast<QLineSeries*>(rady[0])->replace(rychlost);
-  static_cast<QLineSeries*>(rady[1])->replace(prumerRychlosti);
+  static_cast<QLineSeries*>(rady[1])->replace(ThinOutLine(prumerRychlosti, kBodyCary));
   static_cast<QLineSeries*>(rady[2])->replace(chyby);
-  static_cast<QLineSeries*>(rady[3])->replace(prumerChyb);
+  static_cast<QLineSeries*>(rady[3])->replace(ThinOutLine(prumerChyb, kBodyCary));
   const QList<QAbstractAxis*> osy = chart->axes();
   osy[0]->setRange(0, std::max<double>(double(body.size()) + 1, 2));
   osy[1]->setRange(0, maxRychlost * 1.1);

@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <utility>
+
 #include "core/journal/Denik.h"
 #include "core/journal/Pokrok.h"
 #include "core/platform/IniFile.h"
@@ -109,6 +111,7 @@ ProgressWindow::ProgressWindow(QWidget* owner, Denik& denik) : QWidget(owner, Qt
   hlavni->addLayout(tlacitka);
 
   connect(vyber_, &QComboBox::currentIndexChanged, this, &ProgressWindow::Vyber);
+  connect(karty_, &QTabWidget::currentChanged, this, &ProgressWindow::DoplnKartu);
   connect(export_, &QPushButton::clicked, this, &ProgressWindow::PriExportu);
   connect(smazat, &QPushButton::clicked, this, &ProgressWindow::PriMazani);
   connect(zavrit, &QPushButton::clicked, this, &QWidget::close);
@@ -116,13 +119,20 @@ ProgressWindow::ProgressWindow(QWidget* owner, Denik& denik) : QWidget(owner, Qt
 }
 
 void ProgressWindow::Obnov() {
-  zaznamy_ = denik_.Zaznamy();
+  zaznamy_ = denik_.ZaznamyProPrehled(kPosledniTextyChyb);
   const QString hlaseni = denik_.NoveHlaseni();
   if (!hlaseni.isEmpty()) ZobrazChybu(hlaseni);
   VypisCas();
   KresliGraf();
-  VyplnLekce();
-  KresliKlavesy();
+  // The other pages are filled when they are shown, so that the chart
+  // comes first.
+  lekceZastarale_ = klavesyZastarale_ = true;
+  DoplnKartu();
+}
+
+void ProgressWindow::DoplnKartu() {
+  if (karty_->currentIndex() == 1 && std::exchange(lekceZastarale_, false)) VyplnLekce();
+  if (karty_->currentIndex() == 2 && std::exchange(klavesyZastarale_, false)) KresliKlavesy();
 }
 
 void ProgressWindow::Vyber() { KresliGraf(); }

@@ -36,6 +36,8 @@ class ProgressWindow : public QWidget {
   void NactiMisto(const IniFile& ini);
   void UlozMisto(IniFile& ini) const;
 
+  // The texts as drawn: the figures without file names, the errors per
+  // character of the last texts only.
   const std::vector<ZaznamTextu>& Zaznamy() const { return zaznamy_; }
 
  private:
@@ -45,6 +47,7 @@ class ProgressWindow : public QWidget {
   void KresliGraf();
   void VyplnLekce();
   void KresliKlavesy();
+  void DoplnKartu();
   void VypisCas();
 
   Denik& denik_;
@@ -56,6 +59,8 @@ class ProgressWindow : public QWidget {
   QLabel* nejslabsi_ = nullptr;
   QLabel* cas_ = nullptr;
   QTabWidget* karty_ = nullptr;
+  bool lekceZastarale_ = true;
+  bool klavesyZastarale_ = true;
 };
 
 // How long the learner typed, for the learner: "1 h 05 min", "3 min 20 s".
