@@ -36,9 +36,18 @@ bool FramePlacer::eventFilter(QObject*, QEvent* event) {
   }
   if (!window_->isVisible() || !native || !Known(native->frameMargins())) return false;
   if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
+  // Once it stood there, only a move away matters: the owner is not asked
+  // again, and a paint changes nothing.
+  const bool watching = settle_.isActive();
+  if (watching && event->type() != QEvent::Move && event->type() != QEvent::Resize) return false;
+  // A new size is the owner's new layout, which places the window itself.
+  if (watching && window_->size() != placed_at_->size()) {
+    Done(std::nullopt);
+    return false;
+  }
   // The client area goes where the frame leaves it: the widget's own idea
   // of its frame may date from before the window was framed.
-  const QRect client = place_(native->frameMargins());
+  const QRect client = watching ? *placed_at_ : place_(native->frameMargins());
   placed_at_ = client;
   if (window_->geometry() == client) {
     // A request the window system has not answered yet may still move the
