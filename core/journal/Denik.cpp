@@ -61,6 +61,11 @@ const std::vector<std::vector<const char*>>& Migrace() {
        "CREATE INDEX texty_neodeslane ON texty(id) WHERE odeslano = 0",
        "CREATE TRIGGER texty_novy_uid AFTER INSERT ON texty WHEN NEW.uid IS NULL BEGIN"
        " UPDATE texty SET uid = lower(hex(randomblob(16))) WHERE id = NEW.id; END"},
+      // 3: who typed each text: the pupil signed in to the class at the
+      // time, NULL for one typed alone. Only a pupil's own texts go to the
+      // server under their name; those typed alone stay here.
+      {"ALTER TABLE texty ADD COLUMN zak TEXT", "DROP INDEX texty_neodeslane",
+       "CREATE INDEX texty_neodeslane ON texty(zak, id) WHERE odeslano = 0"},
   };
   return kroky;
 }
@@ -235,7 +240,7 @@ bool Denik::OdlozPoskozeny() {
 }
 
 bool Denik::Zapis(const ZaznamTextu& z) {
-  cekajici_.push_back(z);
+  cekajici_.push_back({z, pisatel_});
   return DopisCekajici();
 }
 
@@ -243,7 +248,7 @@ bool Denik::DopisCekajici() {
   if (cekajici_.empty()) return true;
   if (!Otevri()) return false;
   while (!cekajici_.empty()) {
-    if (!ZapisJeden(cekajici_.front())) return false;
+    if (!ZapisJeden(cekajici_.front().zaznam, cekajici_.front().zak)) return false;
     cekajici_.erase(cekajici_.begin());
   }
   problem_.clear();
@@ -251,12 +256,12 @@ bool Denik::DopisCekajici() {
   return true;
 }
 
-QSqlError Denik::VlozZaznam(const ZaznamTextu& z, bool transakce) {
+QSqlError Denik::VlozZaznam(const ZaznamTextu& z, const QString& zak, bool transakce) {
   QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
   QSqlQuery q(db);
   if (transakce && !q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return q.lastError();
-  q.prepare(QStringLiteral("INSERT INTO texty(%1) VALUES (NULL%2)")
-                .arg(QLatin1String(kSloupce), QStringLiteral(", ?").repeated(25)));
+  q.prepare(QStringLiteral("INSERT INTO texty(%1, zak) VALUES (NULL%2)")
+                .arg(QLatin1String(kSloupce), QStringLiteral(", ?").repeated(26)));
   const QVariant nic;
   QVariantList hodnoty = {z.kdy.toUTC().toString(Qt::ISODateWithMs), JmenoDruhu(z.druh), z.cisloLekce, z.qwertz ? 1 : 0,
                           z.soubor.isNull() ? QString(QLatin1String("")) : z.soubor};
@@ -266,7 +271,8 @@ QSqlError Denik::VlozZaznam(const ZaznamTextu& z, bool transakce) {
                           z.zkouska ? QVariant(z.zkouska->ciste) : nic,
                           z.zkouska ? QVariant(z.zkouska->cistychZaMinutu) : nic,
                           z.zkouska ? QVariant(z.zkouska->znamka) : nic,
-                          z.zkouska ? QVariant(z.zkouska->uroven) : nic};
+                          z.zkouska ? QVariant(z.zkouska->uroven) : nic,
+                          zak.isEmpty() ? nic : QVariant(zak)};
   for (const QVariant& v : hodnoty) q.addBindValue(v);
   if (!q.exec()) return q.lastError();
   const qint64 id = q.lastInsertId().toLongLong();
@@ -282,8 +288,8 @@ QSqlError Denik::VlozZaznam(const ZaznamTextu& z, bool transakce) {
   return {};
 }
 
-bool Denik::ZapisJeden(const ZaznamTextu& z, bool transakce) {
-  const QSqlError e = VlozZaznam(z, transakce);
+bool Denik::ZapisJeden(const ZaznamTextu& z, const QString& zak) {
+  const QSqlError e = VlozZaznam(z, zak, true);
   if (!e.isValid()) return true;
   Selhani(QStringLiteral("nelze zapsat"), Duvod(e));
   // A connection that failed a write may keep failing after the cause is
@@ -302,7 +308,7 @@ bool Denik::ZapisVse(const std::vector<ZaznamTextu>& zaznamy) {
     return false;
   }
   for (const ZaznamTextu& z : zaznamy) {
-    QSqlError e = VlozZaznam(z, false);
+    QSqlError e = VlozZaznam(z, pisatel_, false);
     if (!e.isValid()) continue;
     q = QSqlQuery();
     db = QSqlDatabase();

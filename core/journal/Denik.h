@@ -28,6 +28,11 @@ class Denik {
   bool Otevri();
   bool JeOtevreny() const { return otevreny_; }
 
+  // Who types from now on: the pupil signed in to the class, empty when
+  // working alone. Each text keeps the name it was typed under.
+  void NastavPisatele(const QString& zak) { pisatel_ = zak; }
+  const QString& Pisatel() const { return pisatel_; }
+
   // Records a text: the waiting records first, then this one, each in one
   // transaction. What cannot be written waits. True when nothing waits.
   bool Zapis(const ZaznamTextu& z);
@@ -65,8 +70,8 @@ class Denik {
   enum class Stav { Pripraven, Chyba, Poskozen };
   Stav Pripravit();
   bool OdlozPoskozeny();
-  bool ZapisJeden(const ZaznamTextu& z, bool transakce = true);
-  QSqlError VlozZaznam(const ZaznamTextu& z, bool transakce);
+  bool ZapisJeden(const ZaznamTextu& z, const QString& zak);
+  QSqlError VlozZaznam(const ZaznamTextu& z, const QString& zak, bool transakce);
   void Selhani(const QString& proc, const QString& duvod);
 
   QString soubor_;
@@ -77,5 +82,10 @@ class Denik {
   QString problem_;
   QString hlaseni_;
   QString odlozeny_;
-  std::vector<ZaznamTextu> cekajici_;
+  struct CekajiciZaznam {
+    ZaznamTextu zaznam;
+    QString zak;
+  };
+  QString pisatel_;
+  std::vector<CekajiciZaznam> cekajici_;
 };
