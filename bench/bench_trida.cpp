@@ -39,6 +39,7 @@ void BM_TridaSyncJednohoVysledku(benchmark::State& state) {
   QTemporaryDir dir;
   const QString soubor = dir.filePath(QStringLiteral("journal.sqlite"));
   Denik denik(soubor);
+  denik.NastavPisatele(QStringLiteral("bench_sync"));  // only a pupil's own texts are sent
   SynchronizaceTridy sync(Cluster().Nastaveni(QString::fromStdString(db)), QStringLiteral("bench_sync"),
                           QStringLiteral("heslo"), soubor);
   // The first round signs in; the program does that at start.

@@ -66,6 +66,11 @@ const std::vector<std::vector<const char*>>& Migrace() {
        "CREATE INDEX texty_neodeslane ON texty(id) WHERE odeslano = 0",
        "CREATE TRIGGER texty_novy_uid AFTER INSERT ON texty WHEN NEW.uid IS NULL BEGIN"
        " UPDATE texty SET uid = lower(hex(randomblob(16))) WHERE id = NEW.id; END"},
+      // 3: who typed each text: the pupil signed in to the class at the
+      // time, NULL for one typed alone. Only a pupil's own texts go to the
+      // server under their name; those typed alone stay here.
+      {"ALTER TABLE texty ADD COLUMN zak TEXT", "DROP INDEX texty_neodeslane",
+       "CREATE INDEX texty_neodeslane ON texty(zak, id) WHERE odeslano = 0"},
   };
   return kroky;
 }
@@ -219,7 +224,7 @@ bool Denik::OdlozPoskozeny() {
 }
 
 bool Denik::Zapis(const ZaznamTextu& z) {
-  cekajici_.push_back(z);
+  cekajici_.push_back({z, pisatel_});
   return DopisCekajici();
 }
 
@@ -227,7 +232,7 @@ bool Denik::DopisCekajici() {
   if (cekajici_.empty()) return true;
   if (!Otevri()) return false;
   while (!cekajici_.empty()) {
-    if (!ZapisJeden(cekajici_.front())) return false;
+    if (!ZapisJeden(cekajici_.front().zaznam, cekajici_.front().zak)) return false;
     cekajici_.erase(cekajici_.begin());
   }
   problem_.clear();
@@ -235,12 +240,12 @@ bool Denik::DopisCekajici() {
   return true;
 }
 
-QSqlError Denik::VlozZaznam(const ZaznamTextu& z, bool transakce) {
+QSqlError Denik::VlozZaznam(const ZaznamTextu& z, const QString& zak, bool transakce) {
   QSqlDatabase db = QSqlDatabase::database(spojeni_, false);
   QSqlQuery q(db);
   if (transakce && !q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return q.lastError();
-  q.prepare(QStringLiteral("INSERT INTO texty(%1) VALUES (NULL%2)")
-                .arg(QLatin1String(kSloupce), QStringLiteral(", ?").repeated(25)));
+  q.prepare(QStringLiteral("INSERT INTO texty(%1, zak) VALUES (NULL%2)")
+                .arg(QLatin1String(kSloupce), QStringLiteral(", ?").repeated(26)));
   const QVariant nic;
   QVariantList hodnoty = {KdyDoDeniku(z.kdy), JmenoDruhu(z.druh), z.cisloLekce, z.qwertz ? 1 : 0,
                           z.soubor.isNull() ? QString(QLatin1String("")) : z.soubor};
@@ -250,7 +255,8 @@ QSqlError Denik::VlozZaznam(const ZaznamTextu& z, bool transakce) {
                           z.zkouska ? QVariant(z.zkouska->ciste) : nic,
                           z.zkouska ? QVariant(z.zkouska->cistychZaMinutu) : nic,
                           z.zkouska ? QVariant(z.zkouska->znamka) : nic,
-                          z.zkouska ? QVariant(z.zkouska->uroven) : nic};
+                          z.zkouska ? QVariant(z.zkouska->uroven) : nic,
+                          zak.isEmpty() ? nic : QVariant(zak)};
   for (const QVariant& v : hodnoty) q.addBindValue(v);
   if (!q.exec()) return q.lastError();
   const qint64 id = q.lastInsertId().toLongLong();
@@ -266,13 +272,13 @@ QSqlError Denik::VlozZaznam(const ZaznamTextu& z, bool transakce) {
   return {};
 }
 
-bool Denik::ZapisJeden(const ZaznamTextu& z, bool transakce) {
-  QSqlError e = VlozZaznam(z, transakce);
+bool Denik::ZapisJeden(const ZaznamTextu& z, const QString& zak) {
+  QSqlError e = VlozZaznam(z, zak, true);
   if (!e.isValid()) return true;
   // A damaged file found only now goes aside as at opening; the record
   // goes into the new journal.
   if (PoPoskozeni(e)) {
-    e = VlozZaznam(z, transakce);
+    e = VlozZaznam(z, zak, true);
     if (!e.isValid()) return true;
   }
   Selhani(QStringLiteral("nelze zapsat"), Duvod(e));
@@ -289,13 +295,13 @@ bool Denik::PoPoskozeni(const QSqlError& e) {
   return OdlozPoskozeny();
 }
 
-QSqlError Denik::ZapisDavku(const std::vector<ZaznamTextu>& zaznamy, bool jenNezapsane) {
+QSqlError Denik::ZapisDavku(const std::vector<ZaznamTextu>& zaznamy, const QString& zak, bool jenNezapsane) {
   QSqlQuery q(QSqlDatabase::database(spojeni_, false));
   if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return q.lastError();
   for (const ZaznamTextu& z : zaznamy) {
     QSqlError e;
     if (jenNezapsane && JeZapsany(z, &e)) continue;
-    if (!e.isValid()) e = VlozZaznam(z, false);
+    if (!e.isValid()) e = VlozZaznam(z, zak, false);
     if (e.isValid()) {
       q.exec(QStringLiteral("ROLLBACK"));
       return e;
@@ -309,7 +315,7 @@ QSqlError Denik::ZapisDavku(const std::vector<ZaznamTextu>& zaznamy, bool jenNez
 
 bool Denik::ZapisVse(const std::vector<ZaznamTextu>& zaznamy) {
   if (!Otevri()) return false;
-  const QSqlError e = ZapisDavku(zaznamy, false);
+  const QSqlError e = ZapisDavku(zaznamy, pisatel_, false);
   if (!e.isValid()) return true;
   Selhani(QStringLiteral("nelze zapsat"), Duvod(e));
   Odpoj();

@@ -33,6 +33,11 @@ class Denik {
   bool Otevri();
   bool JeOtevreny() const { return otevreny_; }
 
+  // Who types from now on: the pupil signed in to the class, empty when
+  // working alone. Each text keeps the name it was typed under.
+  void NastavPisatele(const QString& zak) { pisatel_ = zak; }
+  const QString& Pisatel() const { return pisatel_; }
+
   // Records a text: the waiting records first, then this one, each in one
   // transaction. What cannot be written waits. True when nothing waits.
   bool Zapis(const ZaznamTextu& z);
@@ -82,13 +87,13 @@ class Denik {
   enum class Stav { Pripraven, Chyba, Poskozen };
   Stav Pripravit();
   bool OdlozPoskozeny();
-  bool ZapisJeden(const ZaznamTextu& z, bool transakce = true);
+  bool ZapisJeden(const ZaznamTextu& z, const QString& zak);
   bool PoPoskozeni(const QSqlError& e);
   std::vector<ZaznamTextu> Cti(const char* sloupce, ZaznamTextu (*radek)(const QSqlQuery&), qint64 sChybami);
   void PrevezmiOdlozene();
-  QSqlError ZapisDavku(const std::vector<ZaznamTextu>& zaznamy, bool jenNezapsane);
+  QSqlError ZapisDavku(const std::vector<ZaznamTextu>& zaznamy, const QString& zak, bool jenNezapsane);
   bool JeZapsany(const ZaznamTextu& z, QSqlError* chyba);
-  QSqlError VlozZaznam(const ZaznamTextu& z, bool transakce);
+  QSqlError VlozZaznam(const ZaznamTextu& z, const QString& zak, bool transakce);
   void Selhani(const QString& proc, const QString& duvod);
 
   QString soubor_;
@@ -100,5 +105,10 @@ class Denik {
   QString problem_;
   QString hlaseni_;
   QString odlozeny_;
-  std::vector<ZaznamTextu> cekajici_;
+  struct CekajiciZaznam {
+    ZaznamTextu zaznam;
+    QString zak;
+  };
+  QString pisatel_;
+  std::vector<CekajiciZaznam> cekajici_;
 };

@@ -35,7 +35,9 @@ bool Denik::OdlozCekajici() {
     }
     vse = std::move(*drivejsi);
   }
-  vse.insert(vse.end(), cekajici_.begin(), cekajici_.end());
+  // Who typed them is not kept there: taken in later, they stay on this
+  // computer, as texts typed alone do.
+  for (const CekajiciZaznam& c : cekajici_) vse.push_back(c.zaznam);
   const QByteArray data = ZaznamyDoCsv(vse);
   QSaveFile f(cesta);
   if (f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.commit()) {
@@ -75,7 +77,7 @@ void Denik::PrevezmiOdlozene() {
     }
     return;
   }
-  const QSqlError e = ZapisDavku(*zaznamy, true);
+  const QSqlError e = ZapisDavku(*zaznamy, QString(), true);
   if (e.isValid()) {
     // Tried again at the next open.
     Selhani(QStringLiteral("nelze zapsat"), Duvod(e));

@@ -37,11 +37,13 @@ ZaznamTextu Precti(const QSqlQuery& q) {
 
 }  // namespace
 
-std::vector<OdesilanyZaznam> NeodeslaneZaznamy(QSqlDatabase denik, int nejvic, QString* chyba) {
+std::vector<OdesilanyZaznam> NeodeslaneZaznamy(QSqlDatabase denik, const QString& zak, int nejvic, QString* chyba) {
   std::vector<OdesilanyZaznam> r;
   QSqlQuery q(denik);
   q.setForwardOnly(true);
-  q.prepare(QStringLiteral("SELECT %1 FROM texty WHERE odeslano = 0 ORDER BY id LIMIT ?").arg(QLatin1String(kSloupce)));
+  q.prepare(QStringLiteral("SELECT %1 FROM texty WHERE odeslano = 0 AND zak = ? ORDER BY id LIMIT ?")
+                .arg(QLatin1String(kSloupce)));
+  q.addBindValue(zak);
   q.addBindValue(nejvic);
   if (!q.exec()) {
     Zapamatuj(chyba, q.lastError());
@@ -95,8 +97,10 @@ bool OznacOdeslane(QSqlDatabase denik, const std::vector<OdesilanyZaznam>& zazna
   return false;
 }
 
-int PocetNeodeslanych(QSqlDatabase denik) {
+int PocetNeodeslanych(QSqlDatabase denik, const QString& zak) {
   QSqlQuery q(denik);
-  if (!q.exec(QStringLiteral("SELECT count(*) FROM texty WHERE odeslano = 0")) || !q.next()) return -1;
+  q.prepare(QStringLiteral("SELECT count(*) FROM texty WHERE odeslano = 0 AND zak = ?"));
+  q.addBindValue(zak);
+  if (!q.exec() || !q.next()) return -1;
   return q.value(0).toInt();
 }

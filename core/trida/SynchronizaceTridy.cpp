@@ -111,7 +111,8 @@ void SynchronizaceTridy::Smycka() {
   Zavri(QStringLiteral("%1-denik").arg(reinterpret_cast<quintptr>(this)));
 }
 
-// One round: every unsent record, a batch at a time, first to the server and
+// One round: every unsent record of the signed-in pupil (never another's,
+// nor one typed alone), a batch at a time, first to the server and
 // then marked here. A record the server got but that was not marked here
 // (the program ended between the two) is sent again and changes nothing.
 bool SynchronizaceTridy::Kolo() {
@@ -147,7 +148,7 @@ bool SynchronizaceTridy::Kolo() {
     QString chyba;
     bool spadlo = false;
     for (;;) {
-      const std::vector<OdesilanyZaznam> zaznamy = NeodeslaneZaznamy(db, kDavka, &chyba);
+      const std::vector<OdesilanyZaznam> zaznamy = NeodeslaneZaznamy(db, jmeno_, kDavka, &chyba);
       if (zaznamy.empty()) break;
       if (!VlozNaServer(pg, zaznamy, &chyba)) {
         spadlo = true;
@@ -159,7 +160,7 @@ bool SynchronizaceTridy::Kolo() {
     }
     if (!spadlo) {
       NastavStav(Stav::Online, {});
-      const int zbyva = PocetNeodeslanych(db);
+      const int zbyva = PocetNeodeslanych(db, jmeno_);
       emit Dokonceno(vKole, zbyva);
       return zbyva == 0;
     }
@@ -168,7 +169,7 @@ bool SynchronizaceTridy::Kolo() {
     if (!stare || pokus > 0) {
       NastavStav(Stav::Offline,
                  QStringLiteral("Server třídy %1 výsledky nepřijal: %2.").arg(nastaveni_.Popis(), chyba));
-      emit Dokonceno(vKole, PocetNeodeslanych(db));
+      emit Dokonceno(vKole, PocetNeodeslanych(db, jmeno_));
       return false;
     }
   }

@@ -9,8 +9,9 @@
 
 #include "core/trida/NastaveniTridy.h"
 
-// Sends the local journal's unsent records to the class server on a thread
-// of its own, with connections of its own; nothing of it waits on the
+// Sends the signed-in pupil's unsent records from the local journal to the
+// class server (others' and those typed alone stay local) on a thread of
+// its own, with connections of its own; nothing of it waits on the
 // caller's thread but Dokonci(). Ask for a round at start, at the end of
 // each text and at exit.
 class SynchronizaceTridy : public QObject {

@@ -344,7 +344,7 @@ TEST_F(DenikTest, RecordWaitsWhileAnotherCopyHoldsTheLock) {
                               "spravne, chyby, doba_ms, uhozu_v_textu, rychlost_zdanliva, "
                               "rychlost_absolutni, rychlost_min, rychlost_prumer, rychlost_max, "
                               "rychlost_abs_prumer, frekvence_chyb, stupen_chyb, stupen_rychlosti, "
-                              "pokracovat, NULL, NULL, NULL, NULL, NULL, NULL, 0 FROM texty")));
+                              "pokracovat, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL FROM texty")));
     ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
     EXPECT_TRUE(d.Zapis(Vzor(2))) << d.Problem().toStdString();
   }

@@ -2,6 +2,7 @@
 // the local journal's ids and sent marks.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QSqlDatabase>
@@ -131,16 +132,19 @@ TEST(NeodeslaneZaznamyTest, OlderJournalGivesEveryTextADistinctIdAndNoneIsSent) 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("novy"));
     db.setDatabaseName(soubor);
     ASSERT_TRUE(db.open());
-    const auto neodeslane = NeodeslaneZaznamy(db, 10);
-    ASSERT_EQ(neodeslane.size(), 3u);
+    // Nobody was signed in when these were typed: no pupil may take them.
+    EXPECT_TRUE(NeodeslaneZaznamy(db, QStringLiteral("a"), 10).empty());
+    EXPECT_EQ(PocetNeodeslanych(db, QStringLiteral("a")), 0);
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT uid, zak IS NULL, odeslano FROM texty ORDER BY id")));
     QSet<QString> uids;
-    for (size_t i = 0; i < 3; ++i) {
-      EXPECT_EQ(neodeslane[i].zaznam, vse[i]);
-      EXPECT_EQ(neodeslane[i].uid.size(), 32);
-      uids.insert(neodeslane[i].uid);
+    while (q.next()) {
+      EXPECT_EQ(q.value(0).toString().size(), 32);
+      EXPECT_TRUE(q.value(1).toBool());
+      EXPECT_EQ(q.value(2).toInt(), 0);
+      uids.insert(q.value(0).toString());
     }
     EXPECT_EQ(uids.size(), 3);
-    EXPECT_EQ(neodeslane[1].zaznam.chybyZnaku.size(), 1u);
   }
   QSqlDatabase::removeDatabase(QStringLiteral("novy"));
 }
@@ -151,6 +155,7 @@ TEST(NeodeslaneZaznamyTest, NewTextsGetIdsAndMarkedOnesAreNotOfferedAgain) {
   QTemporaryDir dir;
   const QString soubor = dir.filePath(QStringLiteral("journal.sqlite"));
   Denik denik(soubor);
+  denik.NastavPisatele(QStringLiteral("a"));
   ZaznamTextu z;
   z.kdy = QDateTime(QDate(2026, 2, 1), QTime(9, 0), Qt::UTC);
   z.chybyZnaku = {{0xE8, 2}};
@@ -166,7 +171,7 @@ TEST(NeodeslaneZaznamyTest, NewTextsGetIdsAndMarkedOnesAreNotOfferedAgain) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sync"));
     db.setDatabaseName(soubor);
     ASSERT_TRUE(db.open());
-    auto vse = NeodeslaneZaznamy(db, 100);
+    auto vse = NeodeslaneZaznamy(db, QStringLiteral("a"), 100);
     ASSERT_EQ(vse.size(), 5u);
     QSet<QString> uids;
     for (const auto& o : vse) uids.insert(o.uid);
@@ -174,8 +179,8 @@ TEST(NeodeslaneZaznamyTest, NewTextsGetIdsAndMarkedOnesAreNotOfferedAgain) {
     EXPECT_FALSE(uids.contains(QString()));
 
     ASSERT_TRUE(OznacOdeslane(db, {vse[0], vse[2]}));
-    EXPECT_EQ(PocetNeodeslanych(db), 3);
-    const auto zbytek = NeodeslaneZaznamy(db, 2);
+    EXPECT_EQ(PocetNeodeslanych(db, QStringLiteral("a")), 3);
+    const auto zbytek = NeodeslaneZaznamy(db, QStringLiteral("a"), 2);
     ASSERT_EQ(zbytek.size(), 2u);
     EXPECT_EQ(zbytek[0].uid, vse[1].uid);
     EXPECT_EQ(zbytek[1].uid, vse[3].uid);
@@ -183,6 +188,73 @@ TEST(NeodeslaneZaznamyTest, NewTextsGetIdsAndMarkedOnesAreNotOfferedAgain) {
     EXPECT_EQ(zbytek[1].zaznam.chybyZnaku.size(), 1u);
   }
   QSqlDatabase::removeDatabase(QStringLiteral("sync"));
+}
+
+// Each text keeps who typed it, a waiting one too: it goes to the server
+// under that pupil only, and one typed alone under nobody.
+TEST(NeodeslaneZaznamyTest, ATextIsOfferedOnlyForThePupilWhoTypedIt) {
+  QTemporaryDir dir;
+  const QString soubor = dir.filePath(QStringLiteral("journal.sqlite"));
+  const QString a = QStringLiteral("a"), b = QStringLiteral("b");
+  {
+    Denik denik(soubor);
+    ZaznamTextu z;
+    z.kdy = QDateTime(QDate(2026, 2, 1), QTime(9, 0), Qt::UTC);
+    const auto zapis = [&](int uhozy) {
+      z.uhozy = uhozy;
+      return denik.Zapis(z);
+    };
+    ASSERT_TRUE(zapis(1));  // alone
+    ASSERT_TRUE(zapis(2));
+    denik.NastavPisatele(a);
+    ASSERT_TRUE(zapis(3));
+    denik.NastavPisatele(b);
+    ASSERT_TRUE(zapis(4));
+    ASSERT_TRUE(denik.ZapisVse({z, z}));
+    denik.NastavPisatele(QString());
+    ASSERT_TRUE(zapis(5));
+    EXPECT_EQ(denik.Zaznamy().size(), 7u);
+  }
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kdo"));
+  db.setDatabaseName(soubor);
+  ASSERT_TRUE(db.open());
+  const auto uhozy = [&](const QString& zak) {
+    std::vector<int> r;
+    for (const auto& o : NeodeslaneZaznamy(db, zak, 100)) r.push_back(o.zaznam.uhozy);
+    return r;
+  };
+  EXPECT_EQ(uhozy(a), std::vector<int>({3}));
+  EXPECT_EQ(uhozy(b), std::vector<int>({4, 4, 4}));
+  EXPECT_TRUE(uhozy(QString()).empty());
+  EXPECT_TRUE(uhozy(QStringLiteral("A")).empty());
+  EXPECT_EQ(PocetNeodeslanych(db, a), 1);
+  EXPECT_EQ(PocetNeodeslanych(db, b), 3);
+  EXPECT_EQ(PocetNeodeslanych(db, QString()), 0);
+  db = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("kdo"));
+}
+
+// A text that could not be written at once keeps the pupil it was typed
+// under, even when another signs in before it goes in.
+TEST(NeodeslaneZaznamyTest, AWaitingTextKeepsItsPupil) {
+  QTemporaryDir dir;
+  const QString soubor = dir.filePath(QStringLiteral("journal.sqlite"));
+  ASSERT_TRUE(QDir().mkpath(soubor));  // a folder in the journal's place
+  Denik denik(soubor);
+  denik.NastavPisatele(QStringLiteral("a"));
+  ZaznamTextu z;
+  z.kdy = QDateTime(QDate(2026, 2, 1), QTime(9, 0), Qt::UTC);
+  EXPECT_FALSE(denik.Zapis(z));
+  denik.NastavPisatele(QStringLiteral("b"));
+  ASSERT_TRUE(QDir(soubor).removeRecursively());
+  ASSERT_TRUE(denik.DopisCekajici()) << denik.Problem().toStdString();
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ceka"));
+  db.setDatabaseName(soubor);
+  ASSERT_TRUE(db.open());
+  EXPECT_EQ(PocetNeodeslanych(db, QStringLiteral("a")), 1);
+  EXPECT_EQ(PocetNeodeslanych(db, QStringLiteral("b")), 0);
+  db = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("ceka"));
 }
 
 TEST(TridaCsvTest, FieldsAreQuotedAndFormulaeDefused) {

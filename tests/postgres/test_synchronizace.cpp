@@ -26,8 +26,8 @@ class Synchronizace : public TridaTest {
     Zaci({"a"});
   }
   QString Soubor() const { return slozka_.filePath(QStringLiteral("journal.sqlite")); }
-  std::unique_ptr<SynchronizaceTridy> Sync(const std::string& heslo = "heslo-a") {
-    auto s = std::make_unique<SynchronizaceTridy>(Nastaveni(), QRole("a"), QString::fromStdString(heslo), Soubor());
+  std::unique_ptr<SynchronizaceTridy> Sync(const std::string& heslo = "heslo-a", const std::string& kdo = "a") {
+    auto s = std::make_unique<SynchronizaceTridy>(Nastaveni(), QRole(kdo), QString::fromStdString(heslo), Soubor());
     s->NastavOpakovani(std::chrono::milliseconds(0));
     return s;
   }
@@ -38,6 +38,7 @@ class Synchronizace : public TridaTest {
 
 TEST_F(Synchronizace, ResultsTypedWhileTheServerIsDownArriveOnceWhenItIsBack) {
   Denik denik(Soubor());
+  denik.NastavPisatele(QRole("a"));
   auto sync = Sync();
   ASSERT_TRUE(denik.Zapis(Zaznam(0)));
   ASSERT_TRUE(sync->Dokonci(10000));
@@ -71,6 +72,7 @@ TEST_F(Synchronizace, ServerKilledDuringASyncLosesAndDoublesNothing) {
   constexpr int kPocet = 4000;
   {
     Denik denik(Soubor());
+    denik.NastavPisatele(QRole("a"));
     std::vector<ZaznamTextu> v;
     for (int i = 0; i < kPocet; ++i) v.push_back(Zaznam(i));
     ASSERT_TRUE(denik.ZapisVse(v));
@@ -96,6 +98,7 @@ TEST_F(Synchronizace, ServerKilledDuringASyncLosesAndDoublesNothing) {
 TEST_F(Synchronizace, ARecordSentAgainIsKeptOnce) {
   {
     Denik denik(Soubor());
+    denik.NastavPisatele(QRole("a"));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(denik.Zapis(Zaznam(i)));
   }
   ASSERT_TRUE(Sync()->Dokonci(10000));
@@ -103,9 +106,9 @@ TEST_F(Synchronizace, ARecordSentAgainIsKeptOnce) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("oznaceni"));
     db.setDatabaseName(Soubor());
     ASSERT_TRUE(db.open());
-    EXPECT_EQ(PocetNeodeslanych(db), 0);
+    EXPECT_EQ(PocetNeodeslanych(db, QRole("a")), 0);
     ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("UPDATE texty SET odeslano = 0")));
-    EXPECT_EQ(PocetNeodeslanych(db), 3);
+    EXPECT_EQ(PocetNeodeslanych(db, QRole("a")), 3);
   }
   QSqlDatabase::removeDatabase(QStringLiteral("oznaceni"));
   auto sync = Sync();
@@ -117,12 +120,44 @@ TEST_F(Synchronizace, ARecordSentAgainIsKeptOnce) {
   const auto zpet = ZaznamyZaka(a.Databaze(), QRole("a"));
   ASSERT_EQ(zpet.size(), 3u);
   Denik denik(Soubor());
+  denik.NastavPisatele(QRole("a"));
   const auto mistni = denik.Zaznamy();
   for (size_t i = 0; i < 3; ++i) {
     ZaznamTextu z = zpet[i];
     z.id = mistni[i].id;
     EXPECT_EQ(z, mistni[i]) << i;
   }
+}
+
+// One journal serves everyone at the computer: pupil a types two texts
+// alone, b signs in and types one, then a signs in and types one. Each
+// sync sends its own pupil's texts only; those typed alone stay local.
+TEST_F(Synchronizace, EachPupilsSyncSendsOnlyTheirOwnTexts) {
+  Zaci({"b"});
+  Denik denik(Soubor());
+  ASSERT_TRUE(denik.Zapis(Zaznam(1)));
+  ASSERT_TRUE(denik.Zapis(Zaznam(2)));
+  denik.NastavPisatele(QRole("b"));
+  ASSERT_TRUE(denik.Zapis(Zaznam(3)));
+  {
+    auto b = Sync("heslo-b", "b");
+    ASSERT_TRUE(b->Dokonci(10000)) << b->Chyba().toStdString();
+    EXPECT_EQ(b->Odeslano(), 1);
+  }
+  EXPECT_EQ(Spravce("SELECT string_agg(zak || ':' || uhozy, ',' ORDER BY uhozy) FROM texty"), Role("b") + ":303");
+  denik.NastavPisatele(QRole("a"));
+  ASSERT_TRUE(denik.Zapis(Zaznam(4)));
+  {
+    auto a = Sync();
+    ASSERT_TRUE(a->Dokonci(10000)) << a->Chyba().toStdString();
+    EXPECT_EQ(a->Odeslano(), 1);
+    auto b = Sync("heslo-b", "b");
+    ASSERT_TRUE(b->Dokonci(10000)) << b->Chyba().toStdString();
+    EXPECT_EQ(b->Odeslano(), 0);
+  }
+  EXPECT_EQ(Spravce("SELECT string_agg(zak || ':' || uhozy, ',' ORDER BY uhozy) FROM texty"),
+            Role("b") + ":303," + Role("a") + ":304");
+  EXPECT_EQ(denik.Zaznamy().size(), 4u);
 }
 
 // A sign-in that fails names the server and the reason in Czech and leaves
@@ -161,8 +196,10 @@ TEST_F(Synchronizace, FailedSignInSaysWhyInCzech) {
     EXPECT_FALSE(s.Pripojeno());
     EXPECT_TRUE(s.Jmeno().isEmpty());
   }
-  // Alone, the journal keeps what was typed for a later sign-in.
+  // A sync whose password is refused keeps the pupil's texts for a later
+  // sign-in.
   Denik denik(Soubor());
+  denik.NastavPisatele(QRole("a"));
   auto sync = Sync("spatne");
   ASSERT_TRUE(denik.Zapis(Zaznam(1)));
   EXPECT_FALSE(sync->Dokonci(10000));

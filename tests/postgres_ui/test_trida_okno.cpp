@@ -138,6 +138,31 @@ TEST_F(ClassWindowServerTest, AWrongPasswordIsToldInCzechAndThePupilWorksAlone) 
   EXPECT_EQ(TextuNaServeru("a"), "0");
 }
 
+// One desktop account, one journal, pupils taking turns: what a works on
+// alone never goes up under b who signs in next, and a's own texts go up
+// under a only.
+TEST_F(ClassWindowServerTest, TextsTypedAloneNeverGoUpUnderTheNextPupil) {
+  EXPECT_FALSE(StartSignedIn("a", QStringLiteral("spatne")).isEmpty());
+  Finish();
+  Finish();
+  w_.reset();
+
+  ASSERT_TRUE(StartSignedIn("b", QStringLiteral("heslo-b")).isEmpty());
+  Finish();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return TextuNaServeru("b") == "1"; }, 15000)) << TextuNaServeru("b");
+  w_.reset();  // the exit sends what waits
+  EXPECT_EQ(TextuNaServeru("b"), "1");
+
+  ASSERT_TRUE(StartSignedIn("a", QStringLiteral("heslo-a")).isEmpty());
+  Finish();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return TextuNaServeru("a") == "1"; }, 15000)) << TextuNaServeru("a");
+  EXPECT_EQ(w_->Journal().Zaznamy().size(), 4u);
+  w_.reset();
+  EXPECT_EQ(TextuNaServeru("a"), "1");
+  EXPECT_EQ(TextuNaServeru("b"), "1");
+  EXPECT_EQ(Spravce("SELECT count(*) FROM texty"), "2");
+}
+
 TEST_F(ClassWindowServerTest, TheMarkShowsWhileTheServerIsDownAndTheResultsFollowLater) {
   ASSERT_TRUE(StartSignedIn("a", QStringLiteral("heslo-a")).isEmpty());
   {

@@ -78,6 +78,9 @@ void TFormHOknoPM::UkazPrihlaseni(const QString& jmeno, const QString& heslo) {
     trida_->ZrusPrihlasovani();
     return;
   }
+  // From now on the texts are this pupil's; before, or when working alone,
+  // they were nobody's and stay on this computer.
+  denik_->NastavPisatele(trida_->Jmeno());
   const QByteArray ulozit = trida_->Jmeno().toUtf8();
   if (!ulozit.contains('\n') && !ulozit.contains('\r'))
     iniPamet_->WriteString(kPrihlaseni, "Jmeno", ulozit.toStdString());
