@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "bench/FirstPaint.h"
 #include "core/journal/Denik.h"
 #include "core/journal/Pokrok.h"
 #include "ui/progress/ProgressWindow.h"
@@ -80,19 +81,8 @@ void BM_ProgressWindowFirstPaint(benchmark::State& state) {
     w.Obnov();
     w.show();
     auto* view = w.findChild<QChartView*>();
-    bool painted = false;
-    struct PaintWatch : QObject {
-      bool* flag;
-      bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) *flag = true;
-        return false;
-      }
-    } watch;
-    watch.flag = &painted;
-    view->viewport()->installEventFilter(&watch);
-    while (!painted) QApplication::processEvents();
+    WaitForFirstPaint(view);
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-    view->viewport()->removeEventFilter(&watch);
   }
 }
 BENCHMARK(BM_ProgressWindowFirstPaint)

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QUuid>
 
+#include "bench/FirstPaint.h"
 #include "core/trida/PrehledTridy.h"
 #include "core/trida/SpojeniTridy.h"
 #include "core/trida/ZaznamyNaServeru.h"
@@ -88,19 +89,8 @@ void BM_ClassOverviewFirstPaint(benchmark::State& state) {
     w.Obnov();
     w.show();
     auto* view = w.findChild<QTableWidget*>(QStringLiteral("TabulkaTridy"));
-    bool painted = false;
-    struct PaintWatch : QObject {
-      bool* flag = nullptr;
-      bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) *flag = true;
-        return false;
-      }
-    } watch;
-    watch.flag = &painted;
-    view->viewport()->installEventFilter(&watch);
-    while (!painted) QApplication::processEvents();
+    WaitForFirstPaint(view);
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-    view->viewport()->removeEventFilter(&watch);
     if (w.Radky().size() != kZaku) state.SkipWithError("the overview does not hold every pupil");
   }
 }
