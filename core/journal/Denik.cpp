@@ -64,7 +64,8 @@ const std::vector<std::vector<const char*>>& Migrace() {
       {"ALTER TABLE texty ADD COLUMN uid TEXT", "ALTER TABLE texty ADD COLUMN odeslano INTEGER NOT NULL DEFAULT 0",
        "UPDATE texty SET uid = lower(hex(randomblob(16)))", "CREATE UNIQUE INDEX texty_podle_uid ON texty(uid)",
        "CREATE INDEX texty_neodeslane ON texty(id) WHERE odeslano = 0",
-       "CREATE TRIGGER texty_novy_uid AFTER INSERT ON texty WHEN NEW.uid IS NULL BEGIN"
+       // One statement in two lines.
+       "CREATE TRIGGER texty_novy_uid AFTER INSERT ON texty WHEN NEW.uid IS NULL BEGIN"  // NOLINT(bugprone-suspicious-missing-comma)
        " UPDATE texty SET uid = lower(hex(randomblob(16))) WHERE id = NEW.id; END"},
       // 3: who typed each text: the pupil signed in to the class at the
       // time, NULL for one typed alone. Only a pupil's own texts go to the
@@ -308,7 +309,7 @@ QSqlError Denik::ZapisDavku(const std::vector<ZaznamTextu>& zaznamy, const QStri
     }
   }
   if (q.exec(QStringLiteral("COMMIT"))) return {};
-  const QSqlError e = q.lastError();
+  QSqlError e = q.lastError();
   q.exec(QStringLiteral("ROLLBACK"));
   return e;
 }

@@ -37,7 +37,8 @@ ZaznamTextu Precti(const QSqlQuery& q) {
 
 }  // namespace
 
-std::vector<OdesilanyZaznam> NeodeslaneZaznamy(QSqlDatabase denik, const QString& zak, int nejvic, QString* chyba) {
+std::vector<OdesilanyZaznam> NeodeslaneZaznamy(const QSqlDatabase& denik, const QString& zak, int nejvic,
+                                               QString* chyba) {
   std::vector<OdesilanyZaznam> r;
   QSqlQuery q(denik);
   q.setForwardOnly(true);
@@ -97,7 +98,7 @@ bool OznacOdeslane(QSqlDatabase denik, const std::vector<OdesilanyZaznam>& zazna
   return false;
 }
 
-int PocetNeodeslanych(QSqlDatabase denik, const QString& zak) {
+int PocetNeodeslanych(const QSqlDatabase& denik, const QString& zak) {
   QSqlQuery q(denik);
   q.prepare(QStringLiteral("SELECT count(*) FROM texty WHERE odeslano = 0 AND zak = ?"));
   q.addBindValue(zak);

@@ -13,9 +13,9 @@
 // the journal's schema up to date.
 
 // The oldest unsent records `zak` typed, at most `nejvic`.
-std::vector<OdesilanyZaznam> NeodeslaneZaznamy(QSqlDatabase denik, const QString& zak, int nejvic,
+std::vector<OdesilanyZaznam> NeodeslaneZaznamy(const QSqlDatabase& denik, const QString& zak, int nejvic,
                                                QString* chyba = nullptr);
 // Marks records as on the server.
 bool OznacOdeslane(QSqlDatabase denik, const std::vector<OdesilanyZaznam>& zaznamy, QString* chyba = nullptr);
 // How many of `zak`'s wait to be sent; -1 when the journal cannot be read.
-int PocetNeodeslanych(QSqlDatabase denik, const QString& zak);
+int PocetNeodeslanych(const QSqlDatabase& denik, const QString& zak);

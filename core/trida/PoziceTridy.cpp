@@ -12,7 +12,7 @@ void Zapamatuj(QString* chyba, const QSqlError& e) {
 
 }  // namespace
 
-bool UlozPoziciNaServer(QSqlDatabase db, const TPozice& p, const QDateTime& kdy, QString* chyba) {
+bool UlozPoziciNaServer(const QSqlDatabase& db, const TPozice& p, const QDateTime& kdy, QString* chyba) {
   QSqlQuery q(db);
   // A position saved on another computer later than this one stays.
   q.prepare(QStringLiteral(
@@ -31,7 +31,7 @@ bool UlozPoziciNaServer(QSqlDatabase db, const TPozice& p, const QDateTime& kdy,
   return false;
 }
 
-std::optional<PoziceNaServeru> NactiPoziciZeServeru(QSqlDatabase db, QString* chyba) {
+std::optional<PoziceNaServeru> NactiPoziciZeServeru(const QSqlDatabase& db, QString* chyba) {
   QSqlQuery q(db);
   if (!q.exec(QStringLiteral("SELECT cislo, cislo_akt, uziv_soubor, cislo_radku, qwertz, napsana_lekce, "
                              "to_char(kdy AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"') "

@@ -80,7 +80,7 @@ QString PoleCsv(QString s, bool text) {
 
 }  // namespace
 
-std::vector<RadekTridy> PrehledTridy(QSqlDatabase db, const QDateTime& ted, QString* chyba) {
+std::vector<RadekTridy> PrehledTridy(const QSqlDatabase& db, const QDateTime& ted, QString* chyba) {
   std::vector<RadekTridy> r;
   QSqlQuery q(db);
   q.setForwardOnly(true);

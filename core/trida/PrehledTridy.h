@@ -25,7 +25,7 @@ struct RadekTridy {
 // Every pupil enrolled in the class database, those without a text too,
 // ordered by name; read by a teacher. Empty with
 // *chyba set when the query fails.
-std::vector<RadekTridy> PrehledTridy(QSqlDatabase db, const QDateTime& ted, QString* chyba = nullptr);
+std::vector<RadekTridy> PrehledTridy(const QSqlDatabase& db, const QDateTime& ted, QString* chyba = nullptr);
 
 // The overview as a CSV file like the journal's: UTF-8 with a byte-order
 // mark, a header row, semicolons, quoted where needed.

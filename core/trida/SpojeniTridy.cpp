@@ -75,7 +75,7 @@ SpojeniTridy::Prihlaseni OtevriSpojeniTridy(const NastaveniTridy& n, const QStri
   db.setPassword(heslo);
   db.setConnectOptions(n.ConnectOptions());
   if (!db.open(jmeno, heslo)) return Chyba(n, DuvodSelhani(db.lastError().databaseText(), n, jmeno));
-  const SpojeniTridy::Prihlaseni p = OverTridu(db, n, jmeno, ucitel);
+  SpojeniTridy::Prihlaseni p = OverTridu(db, n, jmeno, ucitel);
   if (!p.ok) db.close();
   return p;
 }

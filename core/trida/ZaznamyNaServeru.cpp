@@ -83,7 +83,7 @@ bool VlozNaServer(QSqlDatabase db, const std::vector<OdesilanyZaznam>& zaznamy, 
   return true;
 }
 
-std::vector<ZaznamTextu> ZaznamyZaka(QSqlDatabase db, const QString& zak, QString* chyba) {
+std::vector<ZaznamTextu> ZaznamyZaka(const QSqlDatabase& db, const QString& zak, QString* chyba) {
   std::vector<ZaznamTextu> r;
   QSqlQuery q(db);
   q.setForwardOnly(true);

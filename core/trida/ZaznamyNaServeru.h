@@ -20,4 +20,4 @@ bool VlozNaServer(QSqlDatabase db, const std::vector<OdesilanyZaznam>& zaznamy, 
 
 // A pupil's records on the server in the order they were finished (a teacher
 // reads anyone's, a pupil only their own).
-std::vector<ZaznamTextu> ZaznamyZaka(QSqlDatabase db, const QString& zak, QString* chyba = nullptr);
+std::vector<ZaznamTextu> ZaznamyZaka(const QSqlDatabase& db, const QString& zak, QString* chyba = nullptr);

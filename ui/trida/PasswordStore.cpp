@@ -4,7 +4,8 @@
 
 namespace {
 
-const QString kSluzba = QStringLiteral("Tastovka");
+// The keyring entry's service name.
+QString Sluzba() { return QStringLiteral("Tastovka"); }
 
 QString Duvod(const QKeychain::Job& job) {
   switch (job.error()) {
@@ -23,7 +24,7 @@ QString Duvod(const QKeychain::Job& job) {
 class Keyring : public PasswordStore {
  public:
   void Read(const QString& klic, ReadDone hotovo) override {
-    auto* job = new QKeychain::ReadPasswordJob(kSluzba);
+    auto* job = new QKeychain::ReadPasswordJob(Sluzba());
     job->setInsecureFallback(false);
     job->setKey(klic);
     QObject::connect(job, &QKeychain::Job::finished, &guard_, [hotovo = std::move(hotovo)](QKeychain::Job* j) {
@@ -38,7 +39,7 @@ class Keyring : public PasswordStore {
   }
 
   void Write(const QString& klic, const QString& heslo, WriteDone hotovo) override {
-    auto* job = new QKeychain::WritePasswordJob(kSluzba);
+    auto* job = new QKeychain::WritePasswordJob(Sluzba());
     job->setInsecureFallback(false);
     job->setKey(klic);
     job->setTextData(heslo);
@@ -49,7 +50,7 @@ class Keyring : public PasswordStore {
   }
 
   void Forget(const QString& klic) override {
-    auto* job = new QKeychain::DeletePasswordJob(kSluzba);
+    auto* job = new QKeychain::DeletePasswordJob(Sluzba());
     job->setInsecureFallback(false);
     job->setKey(klic);
     job->start();
