@@ -28,19 +28,6 @@ void CtiUvod(const QSqlQuery& q, ZaznamTextu& z) {
   z.qwertz = q.value(4).toInt() != 0;
 }
 
-ZaznamTextu CelyZaznam(const QSqlQuery& q) {
-  ZaznamTextu z;
-  CtiUvod(q, z);
-  z.soubor = q.value(5).toString();
-  const auto cisla = z.Cisla();
-  for (int k = 0; k < ZaznamTextu::kPocetCisel; ++k) *cisla[k] = q.value(6 + k).toInt();
-  z.pokracovat = q.value(20).toInt() != 0;
-  if (!q.isNull(21))
-    z.zkouska = ZaznamTextu::Zkouska{q.value(21).toInt(), q.value(22).toInt(), q.value(23).toInt(), q.value(24).toInt(),
-                                     q.value(25).toString()};
-  return z;
-}
-
 ZaznamTextu ZaznamPrehledu(const QSqlQuery& q) {
   ZaznamTextu z;
   CtiUvod(q, z);
@@ -89,6 +76,23 @@ QSqlError Cti(const QSqlDatabase& db, const char* sloupce, ZaznamTextu (*radek)(
 }
 
 }  // namespace
+
+namespace denik {
+
+ZaznamTextu CelyZaznam(const QSqlQuery& q) {
+  ZaznamTextu z;
+  CtiUvod(q, z);
+  z.soubor = q.value(5).toString();
+  const auto cisla = z.Cisla();
+  for (int k = 0; k < ZaznamTextu::kPocetCisel; ++k) *cisla[k] = q.value(6 + k).toInt();
+  z.pokracovat = q.value(20).toInt() != 0;
+  if (!q.isNull(21))
+    z.zkouska = ZaznamTextu::Zkouska{q.value(21).toInt(), q.value(22).toInt(), q.value(23).toInt(), q.value(24).toInt(),
+                                     q.value(25).toString()};
+  return z;
+}
+
+}  // namespace denik
 
 std::vector<ZaznamTextu> Denik::Zaznamy() { return Cti(kSloupce, CelyZaznam, std::numeric_limits<qint64>::max()); }
 

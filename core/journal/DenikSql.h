@@ -3,6 +3,10 @@
 #include <QSqlError>
 #include <QString>
 
+#include "core/journal/ZaznamTextu.h"
+
+class QSqlQuery;
+
 // What the journal's own files share about its tables and SQLite's faults.
 namespace denik {
 
@@ -11,6 +15,9 @@ inline constexpr char kSloupce[] =
     "rychlost_absolutni, rychlost_min, rychlost_prumer, rychlost_max, rychlost_abs_prumer, frekvence_chyb, "
     "stupen_chyb, stupen_rychlosti, pokracovat, zkouska_hrube, zkouska_ciste, zkouska_cistych_za_minutu, "
     "zkouska_znamka, zkouska_uroven";
+
+// A row selected by kSloupce, the errors per character not included.
+ZaznamTextu CelyZaznam(const QSqlQuery& q);
 
 // The end of a text as stored, and back.
 QString KdyDoDeniku(const QDateTime& kdy);

@@ -6,33 +6,12 @@
 #include <QVariant>
 #include <map>
 
-namespace {
+#include "core/journal/DenikSql.h"
 
-constexpr char kSloupce[] =
-    "id, uid, kdy, druh, lekce, qwertz, soubor, uhozy, spravne, chyby, doba_ms, uhozu_v_textu, rychlost_zdanliva, "
-    "rychlost_absolutni, rychlost_min, rychlost_prumer, rychlost_max, rychlost_abs_prumer, frekvence_chyb, "
-    "stupen_chyb, stupen_rychlosti, pokracovat, zkouska_hrube, zkouska_ciste, zkouska_cistych_za_minutu, "
-    "zkouska_znamka, zkouska_uroven";
+namespace {
 
 void Zapamatuj(QString* chyba, const QSqlError& e) {
   if (chyba) *chyba = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-}
-
-ZaznamTextu Precti(const QSqlQuery& q) {
-  ZaznamTextu z;
-  z.id = q.value(0).toLongLong();
-  z.kdy = QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs).toUTC();
-  z.druh = DruhZeJmena(q.value(3).toString()).value_or(ZaznamTextu::Druh::Soubor);
-  z.cisloLekce = q.value(4).toInt();
-  z.qwertz = q.value(5).toInt() != 0;
-  z.soubor = q.value(6).toString();
-  const auto cisla = z.Cisla();
-  for (int k = 0; k < ZaznamTextu::kPocetCisel; ++k) *cisla[k] = q.value(7 + k).toInt();
-  z.pokracovat = q.value(21).toInt() != 0;
-  if (!q.isNull(22))
-    z.zkouska = ZaznamTextu::Zkouska{q.value(22).toInt(), q.value(23).toInt(), q.value(24).toInt(), q.value(25).toInt(),
-                                     q.value(26).toString()};
-  return z;
 }
 
 }  // namespace
@@ -42,8 +21,9 @@ std::vector<OdesilanyZaznam> NeodeslaneZaznamy(const QSqlDatabase& denik, const 
   std::vector<OdesilanyZaznam> r;
   QSqlQuery q(denik);
   q.setForwardOnly(true);
-  q.prepare(QStringLiteral("SELECT %1 FROM texty WHERE odeslano = 0 AND zak = ? ORDER BY id LIMIT ?")
-                .arg(QLatin1String(kSloupce)));
+  // The journal's own columns and reader, the id for the server last.
+  q.prepare(QStringLiteral("SELECT %1, uid FROM texty WHERE odeslano = 0 AND zak = ? ORDER BY id LIMIT ?")
+                .arg(QLatin1String(denik::kSloupce)));
   q.addBindValue(zak);
   q.addBindValue(nejvic);
   if (!q.exec()) {
@@ -53,7 +33,7 @@ std::vector<OdesilanyZaznam> NeodeslaneZaznamy(const QSqlDatabase& denik, const 
   std::map<qint64, size_t> podleId;
   while (q.next()) {
     podleId[q.value(0).toLongLong()] = r.size();
-    r.push_back({q.value(1).toString(), Precti(q)});
+    r.push_back({q.value(26).toString(), denik::CelyZaznam(q)});
   }
   if (r.empty()) return r;
   QSqlQuery znaky(denik);
